@@ -1,0 +1,36 @@
+# The two commands: `make run` and `make test`. Both install what is missing first.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+ARGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench install clean
+
+all: build
+
+deps:
+	./scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/src/app/rillenhof $(ARGS)
+
+# Tests run headless, with a HOME of their own: they never touch the user's settings or trash.
+test: build
+	./scripts/run-tests $(BUILD_DIR)
+
+bench: build
+	./$(BUILD_DIR)/bench/rillenhof_bench
+
+install: build
+	cmake --install $(BUILD_DIR)
+	-update-mime-database $(or $(DESTDIR),)/usr/local/share/mime
+	-update-desktop-database $(or $(DESTDIR),)/usr/local/share/applications
+
+clean:
+	rm -rf $(BUILD_DIR)
