@@ -1,20 +1,23 @@
-// rillenhof-cli: the scripting face of the catalogue.
+// rillenhof-cli: the scripting face of the catalogue. The commands register themselves
+// (see Command.h); this file only dispatches.
+#include "cli/Command.h"
 #include "core/base/ProgramVersion.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 void printHelp()
 {
-    std::printf(
-        "Aufruf: rillenhof-cli <Befehl> [Argumente]\n"
-        "\n"
-        "Befehle:\n"
-        "  --help       diese Hilfe\n"
-        "  --version    Programmversion\n");
+    std::printf("Aufruf: rillenhof-cli <Befehl> [Argumente]\n\nBefehle:\n");
+    auto list = rhcli::commands();
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return std::string(a.name) < b.name; });
+    for (const auto& c : list)
+        std::printf("  %-40s %s\n", c.usage, c.summary);
+    std::printf("  %-40s %s\n", "--help", "diese Hilfe");
+    std::printf("  %-40s %s\n", "--version", "Programmversion");
 }
 
 } // namespace
@@ -25,15 +28,19 @@ int main(int argc, char** argv)
         printHelp();
         return 2;
     }
-    const std::string cmd = argv[1];
-    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
         printHelp();
         return 0;
     }
-    if (cmd == "--version" || cmd == "version") {
+    if (name == "--version" || name == "version") {
         std::printf("rillenhof-cli %s\n", rh::programVersionText().c_str());
         return 0;
     }
-    std::fprintf(stderr, "rillenhof-cli: unbekannter Befehl \"%s\" (siehe --help)\n", cmd.c_str());
+    for (const auto& c : rhcli::commands()) {
+        if (name == c.name)
+            return c.run(rhcli::Args(argv + 2, argv + argc));
+    }
+    std::fprintf(stderr, "rillenhof-cli: unbekannter Befehl \"%s\" (siehe --help)\n", name.c_str());
     return 2;
 }
