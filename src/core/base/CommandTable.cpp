@@ -7,7 +7,6 @@ namespace {
 
 struct RawCommand {
     int id;
-    const char* menu;
     const char8_t* text;
     const char8_t* accel;
     const char8_t* prompt;
@@ -29,7 +28,7 @@ const std::vector<CommandInfo>& table()
         std::vector<CommandInfo> v;
         v.reserve(std::size(kRawCommands));
         for (const RawCommand& r : kRawCommands)
-            v.push_back({r.id, r.menu, view(r.text), view(r.accel), view(r.prompt), r.enable});
+            v.push_back({r.id, view(r.text), view(r.accel), view(r.prompt), r.enable});
         return v;
     }();
     return commands;

@@ -1,6 +1,7 @@
 #pragma once
-// Every menu, toolbar and accelerator command of the program: its number, the main menu it
-// sits in, its German menu text, its accelerator and its prompt ("prompt\ntooltip").
+// Every menu, toolbar and accelerator command of the program: its number, its German menu
+// text, its accelerator and its prompt ("prompt\ntooltip"). Where a command sits in the menu
+// bar is the window's business (gui/frame/MenuLayout).
 #include <span>
 #include <string_view>
 
@@ -18,7 +19,6 @@ enum class Enable {
 
 struct CommandInfo {
     int id;
-    std::string_view menu;   // main menu ("Datei", …); empty for context-menu and tool-window commands
     std::string_view text;   // menu text with "&" mnemonic and "\t" accelerator part
     std::string_view accel;  // key sequence in portable form ("Ctrl+G"), or empty
     std::string_view prompt; // "prompt\ntooltip", or empty

@@ -1,5 +1,6 @@
 #include "core/base/Format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -80,14 +81,15 @@ std::string formatText(std::string_view fmt, std::initializer_list<FormatArg> ar
         while (i < fmt.size() && std::string_view("-+ 0#").find(fmt[i]) != std::string_view::npos)
             flags.push_back(fmt[i++]);
         int width = 0;
-        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && width < 1000)
-            width = width * 10 + (fmt[i++] - '0');
+        // Widths and precisions come from texts, not from code: consume every digit but cap them.
+        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9')
+            width = std::min(width * 10 + (fmt[i++] - '0'), 999);
         int precision = -1;
         if (i < fmt.size() && fmt[i] == '.') {
             ++i;
             precision = 0;
-            while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && precision < 100)
-                precision = precision * 10 + (fmt[i++] - '0');
+            while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9')
+                precision = std::min(precision * 10 + (fmt[i++] - '0'), 99);
         }
         while (i < fmt.size() && (fmt[i] == 'l' || fmt[i] == 'h'))
             ++i;
@@ -106,7 +108,7 @@ std::string formatText(std::string_view fmt, std::initializer_list<FormatArg> ar
             spec += std::to_string(width);
         if (precision >= 0)
             spec += "." + std::to_string(precision);
-        char buf[512];
+        char buf[1200]; // holds the widest field (999) of any number
         switch (conv) {
         case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
             ++next;

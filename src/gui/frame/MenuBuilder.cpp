@@ -2,10 +2,13 @@
 
 #include "core/base/CommandTable.h"
 #include "core/base/StringTable.h"
+#include "gui/frame/MenuLayout.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <vector>
 
 namespace rh {
 namespace {
@@ -17,30 +20,50 @@ QString qs(std::string_view s)
 
 } // namespace
 
+QAction* MenuBuilder::makeAction(QMenu* menu, int id)
+{
+    const CommandInfo* c = findCommand(id);
+    if (!c)
+        return nullptr;
+    // The shortcut shows from the key sequence, so the "\t" part of the text is dropped.
+    QAction* act = menu->addAction(qs(c->text).section(QLatin1Char('\t'), 0, 0));
+    act->setData(id);
+    if (!c->accel.empty())
+        act->setShortcut(QKeySequence(qs(c->accel)));
+    const std::string_view prompt = c->prompt.empty() ? loadString(id) : c->prompt;
+    act->setStatusTip(qs(promptPart(prompt)));
+    act->setToolTip(qs(tooltipPart(prompt)));
+    // Commands are enabled as their work lands; until then they stay disabled.
+    act->setEnabled(id == kAppExit);
+    m_actions.insert(id, act);
+    return act;
+}
+
 void MenuBuilder::build()
 {
-    QHash<QString, QMenu*> menus;
-    for (const CommandInfo& c : commandTable()) {
-        if (c.menu.empty())
-            continue;
-        const QString menuName = qs(c.menu);
-        QMenu*& menu = menus[menuName];
-        if (!menu) {
-            menu = m_bar->addMenu(menuName);
-            menu->setObjectName(menuName);
+    std::vector<QMenu*> stack;
+    for (const MenuItem& item : mainMenuLayout()) {
+        switch (item.kind) {
+        case MenuItem::Menu:
+            stack.assign(1, m_bar->addMenu(QString::fromUtf8(item.title)));
+            break;
+        case MenuItem::SubMenu:
+            stack.push_back(stack.back()->addMenu(QString::fromUtf8(item.title)));
+            break;
+        case MenuItem::EndSubMenu:
+            stack.pop_back();
+            break;
+        case MenuItem::Command:
+            makeAction(stack.back(), item.id);
+            break;
+        case MenuItem::Separator:
+            stack.back()->addSeparator();
+            break;
+        case MenuItem::RecentFiles:
+            m_recentFilesAnchor = stack.back()->addSeparator();
+            m_recentFilesAnchor->setVisible(false);
+            break;
         }
-        QString text = qs(c.text);
-        text = text.section(QLatin1Char('\t'), 0, 0); // the shortcut shows from the key sequence
-        QAction* act = menu->addAction(text);
-        act->setData(c.id);
-        if (!c.accel.empty())
-            act->setShortcut(QKeySequence(qs(c.accel)));
-        const std::string_view prompt = c.prompt.empty() ? loadString(c.id) : c.prompt;
-        act->setStatusTip(qs(promptPart(prompt)));
-        act->setToolTip(qs(tooltipPart(prompt)));
-        // Commands are enabled as their work lands; until then they stay disabled.
-        act->setEnabled(c.id == kAppExit);
-        m_actions.insert(c.id, act);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QHash>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace rh {
@@ -17,8 +18,14 @@ public:
     QAction* action(int commandId) const { return m_actions.value(commandId); }
     const QHash<int, QAction*>& actions() const { return m_actions; }
 
+    // Where the recent-file entries go (a hidden separator until there are some).
+    QAction* recentFilesAnchor() const { return m_recentFilesAnchor; }
+
 private:
+    QAction* makeAction(QMenu* menu, int id);
+
     QMenuBar* m_bar;
+    QAction* m_recentFilesAnchor = nullptr;
     QHash<int, QAction*> m_actions;
 };
 
