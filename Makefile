@@ -18,14 +18,14 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	./$(BUILD_DIR)/src/app/rillenhof $(ARGS)
+	./$(BUILD_DIR)/bin/rillenhof $(ARGS)
 
 # Tests run headless, with a HOME of their own: they never touch the user's settings or trash.
 test: build
 	./scripts/run-tests $(BUILD_DIR)
 
 bench: build
-	./$(BUILD_DIR)/bench/rillenhof_bench
+	./$(BUILD_DIR)/bin/rillenhof_bench
 
 install: build
 	cmake --install $(BUILD_DIR)

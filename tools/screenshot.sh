@@ -6,9 +6,9 @@ out=$(realpath -m "$1"); shift
 build=${BUILD_DIR:-build}
 cat > /tmp/rillenhof-shot.sh <<INNER
 #!/usr/bin/env bash
-"$build/src/app/rillenhof" $* &
+"$build/bin/rillenhof" $* &
 pid=\$!
-"$build/tools/grab-screen" "$out" ${SHOT_DELAY_MS:-2500}
+"$build/bin/grab-screen" "$out" ${SHOT_DELAY_MS:-2500}
 kill \$pid 2>/dev/null || true
 INNER
 chmod +x /tmp/rillenhof-shot.sh
