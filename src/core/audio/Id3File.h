@@ -1,0 +1,44 @@
+#pragma once
+// One MP3 file opened for reading its tags: mapped into memory and linked to an id3lib tag
+// through a memory reader (id3lib's own file reading is slow, and every byte it sees stays
+// within the mapping).
+#include "core/base/MappedFile.h"
+
+#include <memory>
+#include <string>
+
+class ID3_Tag;
+
+namespace rh {
+
+class Id3File {
+public:
+    Id3File();
+    ~Id3File();
+    Id3File(const Id3File&) = delete;
+    Id3File& operator=(const Id3File&) = delete;
+
+    // False when the file is no regular file or cannot be read. An empty file opens.
+    bool open(const std::string& nativePath);
+
+    ID3_Tag& tag() { return *m_tag; }
+    std::string_view bytes() const { return m_file.bytes(); }
+    int64_t modificationTime() const { return m_file.modificationTime(); }
+
+    bool hasId3v2() const { return m_hasV2; }
+    // An ID3v2.4 tag, which id3lib cannot read: its frames come through TagLib instead.
+    bool isId3v24() const { return m_isV24; }
+    bool hasId3v1() const { return m_hasV1; }
+    bool hasLyrics3() const;
+    size_t id3v2Size() const { return m_v2Size; }
+
+private:
+    MappedFile m_file;
+    std::unique_ptr<ID3_Tag> m_tag;
+    bool m_hasV2 = false;
+    bool m_isV24 = false;
+    bool m_hasV1 = false;
+    size_t m_v2Size = 0;
+};
+
+} // namespace rh

@@ -1,0 +1,96 @@
+// The id3lib back end of TagView: ID3v2.2/2.3 tags, and ID3v1/Lyrics3 of files without ID3v2.
+#include "core/audio/Id3File.h"
+#include "core/audio/Id3Text.h"
+#include "core/audio/PrivateFrame.h"
+#include "core/audio/TagView.h"
+#include "core/base/TextHelpers.h"
+
+#include <id3/tag.h>
+
+#include <memory>
+
+namespace rh {
+namespace {
+
+std::string findText(ID3_Tag& tag, ID3_FrameID id, bool* found = nullptr)
+{
+    // Find() continues after the frame found last and wraps around: the lookups below run in
+    // a fixed order so that duplicate frames resolve the same way every time.
+    const ID3_Frame* frame = tag.Find(id);
+    if (found)
+        *found = frame != nullptr;
+    return id3FrameText(frame);
+}
+
+// id3lib hands out frame iterators by pointer to a base class without a virtual destructor, so
+// `delete` would be undefined. The concrete iterator holds only positions into the tag's list:
+// releasing its memory without running a destructor is all that is needed.
+struct IteratorRelease {
+    void operator()(ID3_Tag::Iterator* it) const { ::operator delete(static_cast<void*>(it)); }
+};
+
+int numberOf(const std::string& text)
+{
+    return text.empty() ? -1 : leadingNumber(text);
+}
+
+} // namespace
+
+void collectWithId3lib(Id3File& file, TagView& view, bool withPictureData)
+{
+    ID3_Tag& tag = file.tag();
+    AudioFields& t = view.texts;
+    t.album = findText(tag, ID3FID_ALBUM);
+    t.interpret = findText(tag, ID3FID_LEADARTIST);
+    t.kommentar = findText(tag, ID3FID_COMMENT);
+    t.titel = findText(tag, ID3FID_TITLE);
+    t.track = numberOf(findText(tag, ID3FID_TRACKNUM));
+    t.jahr = numberOf(findText(tag, ID3FID_YEAR));
+    t.komponist = findText(tag, ID3FID_COMPOSER);
+    t.rechtevermerk = findText(tag, ID3FID_COPYRIGHT);
+    t.kodiertVon = findText(tag, ID3FID_ENCODEDBY);
+    t.origInterpret = findText(tag, ID3FID_ORIGARTIST);
+    t.url = findText(tag, ID3FID_WWWUSER);
+    t.genre = findText(tag, ID3FID_CONTENTTYPE, &view.hasTcon);
+
+    // One walk over all frames for the private frame, pictures, lyrics and the summary.
+    std::unique_ptr<ID3_Tag::Iterator, IteratorRelease> it(tag.CreateIterator());
+    bool privateSeen = false;
+    for (const ID3_Frame* frame = it->GetNext(); frame; frame = it->GetNext()) {
+        ++view.frameCount;
+        switch (frame->GetID()) {
+        case ID3FID_PRIVATE:
+            if (!privateSeen && id3FieldText(frame->GetField(ID3FN_OWNER)) == kPrivateOwner) {
+                privateSeen = true;
+                parsePrivateFrame(id3FieldData(frame->GetField(ID3FN_DATA)), t);
+            }
+            break;
+        case ID3FID_PICTURE: {
+            EmbeddedPicture p;
+            p.mime = id3FieldText(frame->GetField(ID3FN_MIMETYPE));
+            p.description = id3FieldText(frame->GetField(ID3FN_DESCRIPTION));
+            const ID3_Field* type = frame->GetField(ID3FN_PICTURETYPE);
+            p.type = type ? static_cast<int>(type->Get()) : 0;
+            const ID3_Field* data = frame->GetField(ID3FN_DATA);
+            p.size = data ? data->Size() : 0;
+            if (withPictureData)
+                p.data = id3FieldData(data);
+            view.pictures.push_back(std::move(p));
+            break;
+        }
+        case ID3FID_UNSYNCEDLYRICS:
+            view.lyrics.push_back(id3FieldText(frame->GetField(ID3FN_TEXT)));
+            break;
+        case ID3FID_CDID:
+            view.hasMcdi = true;
+            break;
+        case ID3FID_UNIQUEFILEID:
+            view.hasUfid = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace rh

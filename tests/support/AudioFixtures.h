@@ -1,0 +1,21 @@
+#pragma once
+// Audio files made at test time with the real tools (sox, lame, mutagen).
+#include "support/TempDir.h"
+
+#include <string>
+#include <vector>
+
+namespace rhtest {
+
+// A WAV file of `seconds` (sox: a sweep, 44.1 kHz 16-bit stereo unless other sox options are given).
+std::string makeWav(const TempDir& dir, const std::string& name, double seconds,
+                    const std::vector<std::string>& soxOptions = {});
+
+// An MP3 file encoded by lame from a generated WAV, with the given lame options (e.g. {"-b","128"}).
+std::string makeMp3(const TempDir& dir, const std::string& name, const std::vector<std::string>& lameOptions,
+                    double seconds = 3.0);
+
+// Tags a file with mutagen (see tagfile.py for the frame syntax).
+void tagWithMutagen(const std::string& path, int version, const std::vector<std::string>& frames);
+
+} // namespace rhtest
