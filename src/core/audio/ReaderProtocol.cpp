@@ -1,0 +1,119 @@
+#include "core/audio/ReaderProtocol.h"
+
+#include "core/base/Wire.h"
+
+namespace rh {
+
+std::string encodeRequest(const ReaderRequest& r)
+{
+    WireWriter w;
+    w.u8(static_cast<uint8_t>(r.op));
+    w.str(r.path);
+    w.i32(r.index);
+    w.u8(r.flag ? 1 : 0);
+    return w.take();
+}
+
+bool decodeRequest(std::string_view bytes, ReaderRequest& out)
+{
+    WireReader r(bytes);
+    out.op = static_cast<ReaderOp>(r.u8());
+    out.path = r.str();
+    out.index = r.i32();
+    out.flag = r.u8() != 0;
+    return r.ok() && r.atEnd();
+}
+
+std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
+{
+    WireWriter w;
+    w.u8(a.ok ? 1 : 0);
+    switch (op) {
+    case ReaderOp::Mp3Record:
+        w.str(encodeAudioFields(a.fields));
+        break;
+    case ReaderOp::Mp3Summary:
+        w.i32(a.summary.frameCount);
+        w.u8(a.summary.hasMcdi);
+        w.u8(a.summary.hasUfid);
+        w.u8(a.summary.hasLyrics);
+        w.i32(a.summary.pictureCount);
+        break;
+    case ReaderOp::Mp3Picture:
+        w.str(a.picture.mime);
+        w.str(a.picture.description);
+        w.i32(a.picture.type);
+        w.u32(static_cast<uint32_t>(a.picture.size));
+        w.str(a.picture.data);
+        break;
+    case ReaderOp::Mp3Lyrics:
+        w.str(a.text);
+        break;
+    case ReaderOp::Ping:
+        break;
+    }
+    return w.take();
+}
+
+bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
+{
+    WireReader r(bytes);
+    out = ReaderAnswer();
+    out.ok = r.u8() != 0;
+    switch (op) {
+    case ReaderOp::Mp3Record:
+        if (!decodeAudioFields(r.str(), out.fields))
+            return false;
+        break;
+    case ReaderOp::Mp3Summary:
+        out.summary.frameCount = r.i32();
+        out.summary.hasMcdi = r.u8();
+        out.summary.hasUfid = r.u8();
+        out.summary.hasLyrics = r.u8();
+        out.summary.pictureCount = r.i32();
+        break;
+    case ReaderOp::Mp3Picture:
+        out.picture.mime = r.str();
+        out.picture.description = r.str();
+        out.picture.type = r.i32();
+        out.picture.size = r.u32();
+        out.picture.data = r.str();
+        break;
+    case ReaderOp::Mp3Lyrics:
+        out.text = r.str();
+        break;
+    case ReaderOp::Ping:
+        break;
+    }
+    return r.ok() && r.atEnd();
+}
+
+ReaderAnswer executeRequest(const ReaderRequest& r)
+{
+    ReaderAnswer a;
+    switch (r.op) {
+    case ReaderOp::Mp3Record:
+        a.ok = CUtil_MP3::readRecord(r.path, a.fields);
+        break;
+    case ReaderOp::Mp3Summary:
+        a.summary = CUtil_MP3::readSummary(r.path);
+        a.ok = true;
+        break;
+    case ReaderOp::Mp3Picture:
+        if (auto p = CUtil_MP3::readPicture(r.path, r.index, r.flag)) {
+            a.picture = std::move(*p);
+            a.ok = true;
+        }
+        break;
+    case ReaderOp::Mp3Lyrics:
+        a.text = CUtil_MP3::readLyrics(r.path);
+        a.ok = true;
+        break;
+    case ReaderOp::Ping:
+        a.ok = true;
+        break;
+    }
+    return a;
+}
+
+} // namespace rh

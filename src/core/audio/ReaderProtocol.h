@@ -1,0 +1,47 @@
+#pragma once
+// Requests and answers between the program and its reader workers. Every read of a foreign
+// file format (id3lib, TagLib) happens in a worker process, so that a broken file in a user's
+// collection can crash or hang only that worker, never the program.
+#include "core/audio/AudioFields.h"
+#include "core/audio/TagView.h"
+#include "core/audio/Util_MP3.h"
+
+#include <optional>
+#include <string>
+
+namespace rh {
+
+enum class ReaderOp : uint8_t {
+    Mp3Record = 1,  // → AudioFields, or failure
+    Mp3Summary = 2, // → TagSummary
+    Mp3Picture = 3, // (index, testOnly) → EmbeddedPicture, or none
+    Mp3Lyrics = 4,  // → text
+    Ping = 5,       // → nothing; tells that the worker runs
+};
+
+struct ReaderRequest {
+    ReaderOp op = ReaderOp::Ping;
+    std::string path; // native path
+    int32_t index = 0;
+    bool flag = false;
+};
+
+std::string encodeRequest(const ReaderRequest& r);
+bool decodeRequest(std::string_view bytes, ReaderRequest& out);
+
+// What a worker answers; `ok` is false when the file could not be read.
+struct ReaderAnswer {
+    bool ok = false;
+    AudioFields fields;
+    TagSummary summary;
+    EmbeddedPicture picture;
+    std::string text;
+};
+
+std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a);
+bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out);
+
+// Carries out a request in this process (what a worker does with each request it gets).
+ReaderAnswer executeRequest(const ReaderRequest& r);
+
+} // namespace rh
