@@ -122,7 +122,12 @@ bool ReaderPool::ensureRunning(Worker& w)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // A worker's messages (a sanitizer report, say) go to a log when one is asked for.
+    const char* log = std::getenv("RILLENHOF_READER_LOG");
+    if (log && *log)
+        posix_spawn_file_actions_addopen(&actions, 2, log, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(m_program.c_str()), nullptr};
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, m_program.c_str(), &actions, nullptr, argv, environ);
