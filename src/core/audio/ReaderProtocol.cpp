@@ -49,6 +49,9 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
     case ReaderOp::Mp3Lyrics:
         w.str(a.text);
         break;
+    case ReaderOp::TagDump:
+        w.str(encodeTagDump(a.dump));
+        break;
     case ReaderOp::Ping:
         break;
     }
@@ -82,6 +85,10 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
     case ReaderOp::Mp3Lyrics:
         out.text = r.str();
         break;
+    case ReaderOp::TagDump:
+        if (!decodeTagDump(r.str(), out.dump))
+            return false;
+        break;
     case ReaderOp::Ping:
         break;
     }
@@ -107,6 +114,10 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
         break;
     case ReaderOp::Mp3Lyrics:
         a.text = CUtil_MP3::readLyrics(r.path);
+        a.ok = true;
+        break;
+    case ReaderOp::TagDump:
+        a.dump = buildTagDump(r.path);
         a.ok = true;
         break;
     case ReaderOp::Ping:

@@ -3,6 +3,7 @@
 // file format (id3lib, TagLib) happens in a worker process, so that a broken file in a user's
 // collection can crash or hang only that worker, never the program.
 #include "core/audio/AudioFields.h"
+#include "core/audio/TagDump.h"
 #include "core/audio/TagView.h"
 #include "core/audio/Util_MP3.h"
 
@@ -17,6 +18,7 @@ enum class ReaderOp : uint8_t {
     Mp3Picture = 3, // (index, testOnly) → EmbeddedPicture, or none
     Mp3Lyrics = 4,  // → text
     Ping = 5,       // → nothing; tells that the worker runs
+    TagDump = 6,    // → every frame and field of the tag
 };
 
 struct ReaderRequest {
@@ -36,6 +38,7 @@ struct ReaderAnswer {
     TagSummary summary;
     EmbeddedPicture picture;
     std::string text;
+    TagDump dump;
 };
 
 std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a);

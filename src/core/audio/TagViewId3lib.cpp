@@ -1,13 +1,12 @@
 // The id3lib back end of TagView: ID3v2.2/2.3 tags, and ID3v1/Lyrics3 of files without ID3v2.
 #include "core/audio/Id3File.h"
+#include "core/audio/Id3Iterators.h"
 #include "core/audio/Id3Text.h"
 #include "core/audio/PrivateFrame.h"
 #include "core/audio/TagView.h"
 #include "core/base/TextHelpers.h"
 
 #include <id3/tag.h>
-
-#include <memory>
 
 namespace rh {
 namespace {
@@ -21,13 +20,6 @@ std::string findText(ID3_Tag& tag, ID3_FrameID id, bool* found = nullptr)
         *found = frame != nullptr;
     return id3FrameText(frame);
 }
-
-// id3lib hands out frame iterators by pointer to a base class without a virtual destructor, so
-// `delete` would be undefined. The concrete iterator holds only positions into the tag's list:
-// releasing its memory without running a destructor is all that is needed.
-struct IteratorRelease {
-    void operator()(ID3_Tag::Iterator* it) const { ::operator delete(static_cast<void*>(it)); }
-};
 
 int numberOf(const std::string& text)
 {
@@ -54,7 +46,7 @@ void collectWithId3lib(Id3File& file, TagView& view, bool withPictureData)
     t.genre = findText(tag, ID3FID_CONTENTTYPE, &view.hasTcon);
 
     // One walk over all frames for the private frame, pictures, lyrics and the summary.
-    std::unique_ptr<ID3_Tag::Iterator, IteratorRelease> it(tag.CreateIterator());
+    Id3TagIterator it(tag.CreateIterator());
     bool privateSeen = false;
     for (const ID3_Frame* frame = it->GetNext(); frame; frame = it->GetNext()) {
         ++view.frameCount;
