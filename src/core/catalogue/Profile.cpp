@@ -1,0 +1,170 @@
+#include "core/catalogue/Profile.h"
+
+#include "core/base/Guid.h"
+#include "core/base/TextHelpers.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace rh {
+
+Profile::Profile(std::string filePath)
+    : m_path(std::move(filePath))
+{
+}
+
+Profile::FileStamp Profile::stampOf(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    FileStamp s;
+    s.exists = true;
+    s.device = static_cast<uint64_t>(st.st_dev);
+    s.inode = static_cast<uint64_t>(st.st_ino);
+    s.size = static_cast<uint64_t>(st.st_size);
+    s.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+void Profile::refresh() const
+{
+    if (m_path.empty())
+        return;
+    const FileStamp now = stampOf(m_path);
+    if (m_loaded && now == m_stamp)
+        return;
+    m_loaded = true;
+    if (!now.exists) {
+        // Deleted behind our back: from now on every key has its default. (A file that never
+        // existed keeps what was written in memory, see store().)
+        if (m_stamp.exists)
+            m_doc = IniDocument();
+        m_stamp = now;
+        return;
+    }
+    std::ifstream in(m_path, std::ios::binary);
+    if (!in)
+        return; // unreadable for now: keep what we have and try again next time
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    m_doc = IniDocument::parse(bytes.str());
+    m_stamp = now;
+}
+
+bool Profile::store()
+{
+    if (m_path.empty())
+        return false;
+    std::error_code ec;
+    const auto folder = std::filesystem::path(m_path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
+
+    // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
+    // old one; the old file stays intact when anything fails.
+    QSaveFile file(QFile::decodeName(m_path.c_str()));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const std::string text = m_doc.render();
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    m_stamp = stampOf(m_path);
+    return true;
+}
+
+std::optional<std::string> Profile::find(std::string_view section, std::string_view key) const
+{
+    std::lock_guard lock(m_mutex);
+    refresh();
+    return m_doc.value(section, key);
+}
+
+int Profile::getInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    const auto v = find(section, key);
+    if (!v || v->empty())
+        return defaultValue;
+    return leadingNumber(*v);
+}
+
+std::string Profile::getString(std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    auto v = find(section, key);
+    return v ? std::move(*v) : std::string(defaultValue);
+}
+
+bool Profile::writeInt(std::string_view section, std::string_view key, int value)
+{
+    return writeString(section, key, std::to_string(value));
+}
+
+bool Profile::writeString(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::lock_guard lock(m_mutex);
+    refresh();
+    m_doc.setValue(section, key, value);
+    return store();
+}
+
+bool Profile::deleteKey(std::string_view section, std::string_view key)
+{
+    std::lock_guard lock(m_mutex);
+    refresh();
+    if (!m_doc.removeKey(section, key))
+        return true; // nothing to delete: the file already says what was asked
+    return store();
+}
+
+bool Profile::deleteSection(std::string_view section)
+{
+    std::lock_guard lock(m_mutex);
+    refresh();
+    if (!m_doc.removeSection(section))
+        return true;
+    return store();
+}
+
+bool Profile::replaceSection(std::string_view section,
+                             const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::lock_guard lock(m_mutex);
+    refresh();
+    m_doc.removeSection(section);
+    for (const auto& [key, value] : entries)
+        m_doc.setValue(section, key, value);
+    return store();
+}
+
+SectionLists Profile::readSection(std::string_view section) const
+{
+    std::lock_guard lock(m_mutex);
+    refresh();
+    return m_doc.sectionLists(section);
+}
+
+std::string Profile::addChoiceEntry(std::string_view section, std::string_view text)
+{
+    std::string key = newGuidText();
+    if (key.empty())
+        return {};
+    // The section reader cuts a value at its last ";" (a trailing comment); an entry that
+    // holds a ";" itself gets one more at its end, so it reads back whole.
+    std::string value(text);
+    if (value.find(';') != std::string::npos)
+        value += ';';
+    writeString(section, key, value);
+    return key;
+}
+
+} // namespace rh
