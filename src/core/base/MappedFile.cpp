@@ -1,5 +1,6 @@
 #include "core/base/MappedFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@ void MappedFile::close()
         ::munmap(m_data, m_size);
     m_data = nullptr;
     m_size = 0;
+    m_copy.clear();
     m_open = false;
 }
 
@@ -34,7 +36,21 @@ bool MappedFile::open(const std::string& nativePath)
     }
     m_mtime = st.st_mtime;
     m_size = static_cast<size_t>(st.st_size);
-    if (m_size > 0) {
+    constexpr size_t kReadLimit = 1 << 20;
+    if (m_size > 0 && m_size <= kReadLimit) {
+        m_copy.resize(m_size);
+        size_t got = 0;
+        while (got < m_size) {
+            const ssize_t n = ::read(fd, m_copy.data() + got, m_size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        m_copy.resize(got); // a file that shrank meanwhile gives what is there
+        m_size = got;
+    } else if (m_size > 0) {
         m_data = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (m_data == MAP_FAILED) {
             m_data = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// A regular file mapped read-only into memory (empty files and failures give an empty view).
+// A regular file read-only in memory: small files are read, larger ones mapped (empty files
+// and failures give an empty view).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,13 +19,17 @@ public:
     // False when the path is no regular file or cannot be read.
     bool open(const std::string& nativePath);
     bool isOpen() const { return m_open; }
-    std::string_view bytes() const { return {static_cast<const char*>(m_data), m_size}; }
+    std::string_view bytes() const
+    {
+        return m_data ? std::string_view(static_cast<const char*>(m_data), m_size) : std::string_view(m_copy);
+    }
     size_t size() const { return m_size; }
     int64_t modificationTime() const { return m_mtime; } // seconds since 1970
 
 private:
     void close();
     void* m_data = nullptr;
+    std::string m_copy; // small files are read, not mapped (unmapping costs more than reading)
     size_t m_size = 0;
     int64_t m_mtime = 0;
     bool m_open = false;
