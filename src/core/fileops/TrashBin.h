@@ -1,0 +1,15 @@
+#pragma once
+// The desktop's trash (the freedesktop.org trash folders), where deleted files can be
+// restored from.
+#include "core/fileops/FileError.h"
+
+#include <string>
+
+namespace rh {
+
+// Moves a file into the trash: the user's home trash, or the trash at the top of the file
+// system the file lives on. Creates the user's data folder when it is missing. On failure the
+// file stays where it was and `error` (when given) says why.
+bool moveToTrash(const std::string& nativePath, FileError* error = nullptr);
+
+} // namespace rh

@@ -1,0 +1,166 @@
+#include "core/audio/ShellInfo.h"
+#include "core/base/TextHelpers.h"
+#include "support/AudioFixtures.h"
+#include "support/RunProcess.h"
+
+#include <gtest/gtest.h>
+#include <taglib/asffile.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+const char* const kFfmpeg = "/usr/bin/ffmpeg";
+const char* const kFfprobe = "/usr/bin/ffprobe";
+
+bool haveFfmpeg()
+{
+    return ::access(kFfmpeg, X_OK) == 0 && ::access(kFfprobe, X_OK) == 0;
+}
+
+// A 3-second sine encoded by ffmpeg with the given codec options and tags.
+std::string makeWithFfmpeg(const rhtest::TempDir& dir, const std::string& name, const std::vector<std::string>& codec)
+{
+    const std::string path = dir.file(name);
+    std::vector<std::string> args = {"-v", "error", "-f", "lavfi", "-i", "sine=f=440:d=3"};
+    args.insert(args.end(), codec.begin(), codec.end());
+    args.push_back(path);
+    const auto r = rhtest::runProcess(kFfmpeg, args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return path;
+}
+
+// What ffprobe reports: "duration", "sample_rate", "channels", "bit_rate" (of the audio
+// stream) and the tags as "TAG:name".
+std::map<std::string, std::string> ffprobe(const std::string& path)
+{
+    const auto r = rhtest::runProcess(kFfprobe, {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                                 "format=duration:format_tags:stream=sample_rate,channels,bit_rate",
+                                                 "-of", "default=noprint_wrappers=1", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::map<std::string, std::string> values;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    return values;
+}
+
+const std::vector<std::string> kTags = {"-metadata", "title=Titel Grüße 東京", "-metadata", "artist=Künstler",
+                                        "-metadata", "album=Album Ä", "-metadata", "track=5/12"};
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST(ShellInfo, WmaAndM4aAsFfprobeReportsThem)
+{
+    if (!haveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed (scripts/install-deps)";
+    rhtest::TempDir dir;
+    const struct {
+        std::string path;
+        const char* yearTag;
+        const char* version;
+    } files[] = {
+        // ffmpeg's ASF muxer stores a plain "date" as an extended attribute nobody reads as the year.
+        {makeWithFfmpeg(dir, "a.wma", joined({"-c:a", "wmav2", "-b:a", "128k", "-metadata", "WM/Year=2020"}, kTags)),
+         "TAG:WM/Year", "Windows Media Audio V8"},
+        {makeWithFfmpeg(dir, "a.M4A",
+                        joined({"-ac", "2", "-c:a", "aac", "-b:a", "128k", "-metadata", "date=2021"}, kTags)),
+         "TAG:date", "AAC"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.path);
+        auto probe = ffprobe(f.path);
+        CShellInfo info;
+        ASSERT_TRUE(info.read(f.path));
+        EXPECT_EQ(info.m_strTitel, probe["TAG:title"]);
+        EXPECT_EQ(info.m_strInterpret, probe["TAG:artist"]);
+        EXPECT_EQ(info.m_strAlbum, probe["TAG:album"]);
+        EXPECT_EQ(info.m_nJahr, rh::leadingNumber(probe[f.yearTag]));
+        EXPECT_EQ(info.m_nTrack, rh::leadingNumber(probe["TAG:track"]));
+        EXPECT_EQ(info.m_nLaenge, static_cast<int>(std::stod(probe["duration"])));
+        ASSERT_TRUE(info.m_nBitRate);
+        EXPECT_NEAR(*info.m_nBitRate, std::stod(probe["bit_rate"]) / 1000, 1.0);
+        EXPECT_EQ(info.m_nSampleRate, std::stoi(probe["sample_rate"]));
+        EXPECT_EQ(info.m_nKanaele, std::stoi(probe["channels"]));
+        EXPECT_EQ(info.m_strKanal, probe["channels"] == "1" ? "Mono" : "Stereo");
+        EXPECT_EQ(info.m_strVersion, f.version);
+        EXPECT_FALSE(info.m_strKommentar); // none written, none delivered
+    }
+}
+
+TEST(ShellInfo, ChannelTextOfMultichannelAudio)
+{
+    if (!haveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed (scripts/install-deps)";
+    rhtest::TempDir dir;
+    const std::string path = makeWithFfmpeg(dir, "six.m4a", {"-af", "pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0",
+                                                             "-c:a", "aac"});
+    CShellInfo info;
+    ASSERT_TRUE(info.read(path));
+    EXPECT_EQ(info.m_nKanaele, 6);
+    EXPECT_EQ(info.m_strKanal, "unbekannt");
+
+    const std::string mono = makeWithFfmpeg(dir, "mono.m4a", {"-ac", "1", "-c:a", "aac"});
+    ASSERT_TRUE(info.read(mono));
+    EXPECT_EQ(info.m_strKanal, "Mono");
+}
+
+TEST(ShellInfo, VbrOnlyWhereTheFileSaysSo)
+{
+    if (!haveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed (scripts/install-deps)";
+    rhtest::TempDir dir;
+    const std::string wma = makeWithFfmpeg(dir, "vbr.wma", {"-c:a", "wmav2"});
+    CShellInfo info;
+    ASSERT_TRUE(info.read(wma));
+    EXPECT_FALSE(info.m_bVBR);
+    {
+        TagLib::ASF::File file(wma.c_str());
+        file.tag()->setAttribute("IsVBR", TagLib::ASF::Attribute(true));
+        ASSERT_TRUE(file.save());
+    }
+    ASSERT_TRUE(info.read(wma));
+    EXPECT_EQ(info.m_bVBR, -1);
+}
+
+TEST(ShellInfo, Mp3DeliversOnlyTheFourTexts)
+{
+    rhtest::TempDir dir;
+    const std::string mp3 = rhtest::makeMp3(dir, "a.mp3", {"-b", "128", "--tt", "Grüße", "--ta", "Künstler", "--tl",
+                                                           "Album", "--tc", "Kommentar", "--ty", "1999", "--tn", "3",
+                                                           "--tg", "Jazz"});
+    CShellInfo info;
+    ASSERT_TRUE(info.read(mp3));
+    EXPECT_EQ(info.m_strTitel, "Grüße");
+    EXPECT_EQ(info.m_strInterpret, "Künstler");
+    EXPECT_EQ(info.m_strAlbum, "Album");
+    EXPECT_EQ(info.m_strKommentar, "Kommentar");
+    EXPECT_FALSE(info.m_strGenre || info.m_nJahr || info.m_nTrack || info.m_nLaenge || info.m_nBitRate
+                 || info.m_nSampleRate || info.m_strKanal || info.m_strVersion);
+}
+
+TEST(ShellInfo, NothingDeliveredForMissingOrForeignFiles)
+{
+    rhtest::TempDir dir;
+    CShellInfo info;
+    EXPECT_FALSE(info.read(dir.file("missing.wma")));
+    EXPECT_FALSE(info.deliveredAny());
+    // A WAV renamed to .m4a: not an MP4 file, so nothing, and no stale values from before.
+    if (haveFfmpeg()) {
+        ASSERT_TRUE(info.read(makeWithFfmpeg(dir, "a.m4a", {"-c:a", "aac"})));
+    }
+    const std::string wav = rhtest::makeWav(dir, "a.wav", 1.0);
+    ASSERT_EQ(::rename(wav.c_str(), dir.file("b.m4a").c_str()), 0);
+    EXPECT_FALSE(info.read(dir.file("b.m4a")));
+    EXPECT_FALSE(info.deliveredAny());
+}
