@@ -1,5 +1,7 @@
 #include "core/audio/ReaderProtocol.h"
 
+#include "core/audio/ShellInfo.h"
+#include "core/audio/ShellMapping.h"
 #include "core/base/Wire.h"
 
 namespace rh {
@@ -30,6 +32,7 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
     w.u8(a.ok ? 1 : 0);
     switch (op) {
     case ReaderOp::Mp3Record:
+    case ReaderOp::ShellRecord:
         w.str(encodeAudioFields(a.fields));
         break;
     case ReaderOp::Mp3Summary:
@@ -65,6 +68,7 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
     out.ok = r.u8() != 0;
     switch (op) {
     case ReaderOp::Mp3Record:
+    case ReaderOp::ShellRecord:
         if (!decodeAudioFields(r.str(), out.fields))
             return false;
         break;
@@ -101,7 +105,19 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     switch (r.op) {
     case ReaderOp::Mp3Record:
         a.ok = CUtil_MP3::readRecord(r.path, a.fields);
+        if (a.ok && r.flag) {
+            CShellInfo shell;
+            if (shell.read(r.path))
+                applyShellInfo(shell, a.fields, true);
+        }
         break;
+    case ReaderOp::ShellRecord: {
+        CShellInfo shell;
+        a.ok = shell.read(r.path) && shell.deliveredAny();
+        if (a.ok)
+            applyShellInfo(shell, a.fields, false);
+        break;
+    }
     case ReaderOp::Mp3Summary:
         a.summary = CUtil_MP3::readSummary(r.path);
         a.ok = true;

@@ -13,12 +13,13 @@
 namespace rh {
 
 enum class ReaderOp : uint8_t {
-    Mp3Record = 1,  // → AudioFields, or failure
+    Mp3Record = 1,  // → AudioFields, or failure; flag: correct the texts through TagLib
     Mp3Summary = 2, // → TagSummary
     Mp3Picture = 3, // (index, testOnly) → EmbeddedPicture, or none
     Mp3Lyrics = 4,  // → text
     Ping = 5,       // → nothing; tells that the worker runs
     TagDump = 6,    // → every frame and field of the tag
+    ShellRecord = 7, // WMA, M4A → the delivered values in AudioFields (ok: anything delivered)
 };
 
 struct ReaderRequest {
