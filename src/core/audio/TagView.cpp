@@ -10,7 +10,7 @@ namespace {
 
 // Fills what the ID3v2 tag (or id3lib's reading of a lone ID3v1 tag) left empty from the
 // ID3v1 tag, as linking both tags would.
-void mergeId3v1(std::string_view fileBytes, TagView& view)
+void mergeId3v1(std::string_view fileBytes, bool hasId3v2, TagView& view)
 {
     const auto v1 = readId3v1(fileBytes);
     if (!v1)
@@ -22,8 +22,9 @@ void mergeId3v1(std::string_view fileBytes, TagView& view)
     if (t.kommentar.empty()) t.kommentar = v1->comment;
     if (t.jahr == -1 && !v1->year.empty()) t.jahr = leadingNumber(v1->year);
     if (t.track == -1 && v1->track > 0) t.track = v1->track;
-    // A genre byte the library gives no frame for (255) still shows, as "(255)".
-    if (!view.hasTcon) {
+    // Byte 255 means "no genre"; a lone ID3v1 tag still shows it as "(255)", but it must not
+    // put a genre on a file whose ID3v2 tag has none (taggers write 255 into the v1 copy).
+    if (!view.hasTcon && (v1->genre != 255 || !hasId3v2)) {
         t.genre = "(" + std::to_string(v1->genre) + ")";
         view.hasTcon = true;
     }
@@ -39,7 +40,7 @@ void collectTag(Id3File& file, TagView& view, bool withPictureData)
     else
         collectWithId3lib(file, view, withPictureData);
     if (file.hasId3v1())
-        mergeId3v1(file.bytes(), view);
+        mergeId3v1(file.bytes(), file.hasId3v2(), view);
     // The genre: an ID3v2 text stays as it is, an ID3v1 "(n)" becomes the genre's name.
     view.texts.genre = genreText(view.texts.genre, file.hasId3v2());
     view.texts.hasId3v1 = file.hasId3v1();

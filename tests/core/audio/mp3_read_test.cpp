@@ -104,6 +104,10 @@ TEST(Mp3Tags, Id3v1GenresAndMissingValues)
         EXPECT_TRUE(f.hasId3v1);
         EXPECT_FALSE(f.hasId3v2);
     }
+    // lame writes both tags, the ID3v1 copy with genre byte 255: that is no genre at all.
+    const std::string both = makeMp3(dir, "both.mp3", {"-b", "64", "--tt", "T"}, 1.0);
+    EXPECT_EQ(read(both).genre, "");
+
     const std::string bare = makeMp3(dir, "bare.mp3", {"-b", "64", "-t"}, 1.0);
     const AudioFields f = read(bare);
     EXPECT_EQ(f.track, -1);
