@@ -1,7 +1,6 @@
 // The desktop program.
-#include "core/catalogue/SettingsFile.h"
-#include "core/catalogue/SettingsLifecycle.h"
-#include "gui/frame/MainFrame.h"
+#include "gui/frame/RillenhofApp.h"
+#include "gui/resources/Resources.h"
 
 #include <QApplication>
 
@@ -9,13 +8,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rillenhof"));
-    rh::startSettings(rh::settings());
-    int rc = 0;
-    {
-        rh::MainFrame frame;
-        frame.show();
-        rc = app.exec();
-    }
-    rh::finishSettings(rh::settings());
+    QApplication::setDesktopFileName(QStringLiteral("rillenhof"));
+    QApplication::setWindowIcon(rh::programIcon());
+
+    // QApplication took its own options out of argv; the rest is ours, as the bytes were given.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    rh::CRillenhofApp program(std::move(args));
+    if (program.startUp() == rh::CRillenhofApp::Start::HandedOver)
+        return 0;
+    const int rc = QApplication::exec();
+    program.shutDown();
     return rc;
 }

@@ -1,11 +1,11 @@
 // rillenhof-cli probe DATEI…: what the audio readers find in each file, one tab-separated
 // line per file: path, type, version, channels, bit rate, sample rate, length, VBR, title,
 // artist, album, year, track, genre, comment. A value the file did not deliver stays empty.
+// The files are read as the program reads them into a project (foreign formats in reader workers).
 #include "cli/Command.h"
-#include "core/audio/ShellInfo.h"
-#include "core/audio/Util_WAV.h"
-#include "core/base/PathText.h"
-#include "core/base/Text.h"
+#include "core/audio/AudioRecordReader.h"
+#include "core/catalogue/ListData.h"
+#include "core/catalogue/SettingsFile.h"
 #include "core/fileops/PathKind.h"
 
 #include <array>
@@ -20,11 +20,6 @@ namespace {
 enum Field { TYPE, VERSION, KANAL, BITRATE, SAMPLERATE, LAENGE, VBR, TITEL, INTERPRET, ALBUM, JAHR, TRACK, GENRE,
              KOMMENTAR, FIELD_COUNT };
 using Line = std::array<std::string, FIELD_COUNT>;
-
-bool isExt(const std::string& ext, std::string_view wanted)
-{
-    return rh::compareNoCaseAZ(ext, wanted) == 0;
-}
 
 // Tabs and line breaks inside a value would break the line layout.
 std::string escaped(const std::string& text)
@@ -42,69 +37,33 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-template <typename T>
-std::string text(const std::optional<T>& value)
+std::string number(int32_t value)
 {
-    if (!value)
-        return {};
-    if constexpr (std::is_same_v<T, std::string>)
-        return *value;
-    else
-        return std::to_string(*value);
+    return value == -1 ? std::string() : std::to_string(value);
 }
 
-bool probeWav(const std::string& path, Line& line)
-{
-    WavInfo wav;
-    if (!CUtil_WAV::read(path, wav))
-        return false;
-    line[VERSION] = wav.version;
-    line[KANAL] = wav.channelText;
-    line[BITRATE] = std::to_string(wav.bitRate);
-    line[SAMPLERATE] = std::to_string(wav.sampleRate);
-    line[LAENGE] = std::to_string(wav.lengthSeconds);
-    line[VBR] = "0";
-    return true;
-}
-
-void probeShell(const std::string& path, Line& line)
-{
-    CShellInfo shell;
-    shell.read(path); // nothing delivered: the record keeps its directory data
-    line[VERSION] = text(shell.m_strVersion);
-    line[KANAL] = text(shell.m_strKanal);
-    line[BITRATE] = text(shell.m_nBitRate);
-    line[SAMPLERATE] = text(shell.m_nSampleRate);
-    line[LAENGE] = text(shell.m_nLaenge);
-    line[VBR] = text(shell.m_bVBR);
-    line[TITEL] = text(shell.m_strTitel);
-    line[INTERPRET] = text(shell.m_strInterpret);
-    line[ALBUM] = text(shell.m_strAlbum);
-    line[JAHR] = text(shell.m_nJahr);
-    line[TRACK] = text(shell.m_nTrack);
-    line[GENRE] = text(shell.m_strGenre);
-    line[KOMMENTAR] = text(shell.m_strKommentar);
-}
-
-// Fills the line by the file's extension; false when the file cannot be read.
+// The record the program would make of the file; false when the file cannot be read.
 bool probe(const std::string& path, Line& line)
 {
-    const std::string ext = rh::SplitPath::of(path).ext;
-    if (isExt(ext, ".WAV")) {
-        line[TYPE] = "WAV";
-        return probeWav(path, line);
-    }
-    if (isExt(ext, ".WMA") || isExt(ext, ".M4A")) {
-        line[TYPE] = isExt(ext, ".WMA") ? "WMA" : "M4A";
-        probeShell(path, line);
-    } else if (isExt(ext, ".MIDI") || isExt(ext, ".MID")) {
-        line[TYPE] = "MIDI";
-        line[VERSION] = isExt(ext, ".MIDI") ? "MIDI" : "MID";
-    } else if (isExt(ext, ".MP3")) {
-        line[TYPE] = "MP3";
-    } else {
-        line[TYPE] = "UNBEKANNT";
-    }
+    static const char* const kTypes[] = {"UNBEKANNT", "WAV", "MP3", "MIDI", "WMA", "M4A"};
+    rh::AudioRecordReader reader(rh::sharedReaderPool(), rh::settings().getInt("Allgemein", "SHELL", 1) != 0);
+    const std::unique_ptr<CListData> r = reader.read({path, path, std::nullopt});
+    if (!r)
+        return false;
+    line[TYPE] = kTypes[r->m_nDateityp >= 0 && r->m_nDateityp <= DATEITYP_M4A ? r->m_nDateityp : 0];
+    line[VERSION] = r->m_strVersion;
+    line[KANAL] = r->m_strKanal;
+    line[BITRATE] = number(r->m_nBitRate);
+    line[SAMPLERATE] = number(r->m_nSampleRate);
+    line[LAENGE] = number(r->m_nLaenge);
+    line[VBR] = std::to_string(r->m_bVBR);
+    line[TITEL] = r->m_strTitel;
+    line[INTERPRET] = r->m_strInterpret;
+    line[ALBUM] = r->m_strAlbum;
+    line[JAHR] = number(r->m_nJahr);
+    line[TRACK] = number(r->m_nTrack);
+    line[GENRE] = r->m_strGenre;
+    line[KOMMENTAR] = r->m_strKommentar;
     return true;
 }
 
@@ -130,7 +89,7 @@ int runProbe(const rhcli::Args& args)
 }
 
 const rhcli::Registration reg {"probe", "probe DATEI...",
-                               "technische Daten und Tags von WAV-, WMA- und M4A-Dateien (tabulatorgetrennt)",
+                               "technische Daten und Tags von Audiodateien, wie das Projekt sie aufnimmt (tabulatorgetrennt)",
                                &runProbe};
 
 } // namespace

@@ -1,33 +1,303 @@
 #include "gui/frame/MainFrame.h"
 
-#include "gui/frame/MenuBuilder.h"
-
+#include "core/app/WhatsNewCheck.h"
+#include "core/app/WindowPlacement.h"
+#include "core/base/ProgramVersion.h"
 #include "core/base/StringTable.h"
+#include "core/catalogue/SettingsFile.h"
+#include "gui/frame/AboutBox.h"
+#include "gui/frame/MainStatusBar.h"
+#include "gui/frame/MainToolBar.h"
+#include "gui/frame/MenuBuilder.h"
+#include "gui/frame/RecentFilesMenu.h"
+#include "gui/frame/VisualStyles.h"
+#include "gui/frame/WaitCursor.h"
+#include "gui/frame/WhatsNewWindow.h"
+#include "gui/resources/Resources.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace rh {
+namespace {
 
-MainFrame::MainFrame(QWidget* parent)
-    : QMainWindow(parent)
+constexpr int kAppExit = 57665;
+
+QString readyText()
 {
-    setWindowTitle(QStringLiteral("Rillenhof"));
-    setObjectName(QStringLiteral("MainFrame"));
-    resize(1000, 700);
-    buildMenus();
-    statusBar()->showMessage(QString::fromUtf8(loadString(57345).data(), static_cast<int>(loadString(57345).size())));
-    setCentralWidget(new QWidget(this));
+    return QString::fromStdString(std::string(loadString(57345)));
 }
 
-void MainFrame::buildMenus()
+QLineEdit* focusedEdit()
+{
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+} // namespace
+
+MainFrame::MainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      m_status(new MainStatusBar(this)),
+      m_progress(*m_status),
+      m_messages([this](const std::string& text) { m_status->showMessage(QString::fromStdString(text)); }),
+      m_errorList(this, [this](const std::vector<std::string>& paths) {
+          m_document.markRowsWithPaths(paths);
+          documentChanged();
+      }),
+      m_document(m_progress),
+      m_fileDialogs(this),
+      m_fileCommands(m_document, m_fileDialogs)
+{
+    initGuiResources();
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowIcon(programIcon());
+    setStatusBar(m_status);
+    resize(1000, 700);
+    buildCommands();
+    buildClientArea();
+    m_status->setPlayerPane(EngineKind::System); // the VLC engine is bound with the player work
+    restorePlacement();
+
+    m_fileCommands.onChanged = [this] { documentChanged(); };
+    m_fileCommands.onFileUsed = [this](const std::string& path) { m_recent->add(path); };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainFrame::refreshCommandStates);
+    connect(qApp, &QApplication::focusChanged, this, &MainFrame::refreshCommandStates);
+    documentChanged();
+    m_status->showMessage(readyText());
+}
+
+MainFrame::~MainFrame()
+{
+    // The widget's own destruction still moves the focus: no calls into a half-gone window.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+    storePlacement();
+}
+
+void MainFrame::buildCommands()
 {
     MenuBuilder builder(menuBar());
     builder.build();
-    if (QAction* exit = builder.action(MenuBuilder::kAppExit))
-        connect(exit, &QAction::triggered, this, &QWidget::close);
+    m_actions = builder.actions();
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const int id = it.key();
+        connect(it.value(), &QAction::triggered, this, [this, id] { runCommand(id); });
+    }
+    for (QMenu* menu : builder.menus())
+        connect(menu, &QMenu::aboutToShow, this, &MainFrame::refreshCommandStates);
+
+    m_recent = new RecentFilesMenu(builder.recentFilesMenu(), builder.recentFilesAnchor(), settings(), this);
+    connect(m_recent, &RecentFilesMenu::openRequested, this, &MainFrame::openRecent);
+
+    m_toolBar = new MainToolBar(m_actions, this, this);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    const auto file = [this](bool (DocumentCommands::*command)()) {
+        return [this, command] {
+            CMyWaitCursor wait;
+            (m_fileCommands.*command)();
+        };
+    };
+    addHandler(57600, file(&DocumentCommands::newProject));
+    addHandler(57601, file(&DocumentCommands::open));
+    addHandler(57602, file(&DocumentCommands::close));
+    addHandler(57603, file(&DocumentCommands::save));
+    addHandler(57604, file(&DocumentCommands::saveAs));
+    addHandler(kAppExit, [this] { close(); });
+    addHandler(57664, [this] { showAbout(); });
+    addHandler(32852, [this] { showWhatsNew(); });
+    addHandler(32826, [] { QGuiApplication::clipboard()->clear(); });
+    addHandler(57634, [] { if (QLineEdit* e = focusedEdit()) e->copy(); });
+    addHandler(57635, [] { if (QLineEdit* e = focusedEdit()) e->cut(); });
+    addHandler(57637, [] { if (QLineEdit* e = focusedEdit()) e->paste(); });
+    addHandler(57643, [] { if (QLineEdit* e = focusedEdit()) e->undo(); });
+    for (const VisualStyle& s : VisualStyles::all()) {
+        const int id = s.id;
+        addHandler(id, [this, id] { applyVisualStyle(id); });
+    }
+}
+
+void MainFrame::buildClientArea()
+{
+    // Placeholders until the record form and the list view arrive: same places, same sizes.
+    auto* form = new QFrame(this);
+    form->setObjectName(QStringLiteral("FormArea"));
+    form->setFrameShape(QFrame::StyledPanel);
+    form->setMinimumHeight(40);
+    auto* list = new QTableView(this);
+    list->setObjectName(QStringLiteral("ListArea"));
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("MainSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(form);
+    m_splitter->addWidget(list);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kFormHeight, 10000});
+    setCentralWidget(m_splitter);
+}
+
+void MainFrame::addHandler(int id, std::function<void()> handler)
+{
+    m_handlers.insert(id, std::move(handler));
+}
+
+FrameState MainFrame::currentState() const
+{
+    FrameState s;
+    s.records = m_document.recordCount();
+    s.rows = static_cast<int>(m_document.displayed().size());
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    s.clipboardHasData = clip && !clip->formats().isEmpty();
+    if (const QLineEdit* e = focusedEdit()) {
+        s.editHasSelection = e->hasSelectedText();
+        s.editCanUndo = e->isUndoAvailable();
+        s.editCanPaste = !e->isReadOnly() && clip && clip->hasText();
+    }
+    return s;
+}
+
+bool MainFrame::commandIsEnabled(int id) const
+{
+    return m_handlers.contains(id) && commandEnabled(id, currentState());
+}
+
+void MainFrame::refreshCommandStates()
+{
+    const FrameState state = currentState();
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const int id = it.key();
+        it.value()->setEnabled(m_handlers.contains(id) && commandEnabled(id, state));
+        if (VisualStyles::find(id))
+            it.value()->setChecked(VisualStyles::current() == id);
+    }
+}
+
+void MainFrame::runCommand(int id)
+{
+    if (!commandIsEnabled(id))
+        return;
+    m_handlers.value(id)();
+    refreshCommandStates();
+}
+
+void MainFrame::documentChanged()
+{
+    setWindowTitle(QString::fromStdString(m_fileCommands.windowTitle()));
+    setWindowModified(m_document.isModified());
+    const int rows = static_cast<int>(m_document.displayed().size());
+    m_status->setRowCounts(rows, 0);
+    m_status->setSelection({});
+    m_status->setRecordCount(m_document.recordCount());
+    refreshCommandStates();
+}
+
+bool MainFrame::openProject(const std::string& path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    CMyWaitCursor wait;
+    return m_fileCommands.openPath(path);
+}
+
+void MainFrame::openRecent(const std::string& path)
+{
+    CMyWaitCursor wait;
+    if (!m_fileCommands.openPath(path) && !QFile::exists(QFile::decodeName(QByteArray::fromStdString(path))))
+        m_recent->remove(path); // gone from the disk: no use keeping it in the list
+}
+
+bool MainFrame::runWhatsNewCheck()
+{
+    if (!rh::runWhatsNewCheck(settings(), programVersionText()))
+        return false;
+    showWhatsNew();
+    return true;
+}
+
+WhatsNewWindow* MainFrame::showWhatsNew()
+{
+    return m_whatsNew.show(this, [](QWidget* parent) { return new WhatsNewWindow(parent); });
+}
+
+WhatsNewWindow* MainFrame::whatsNewWindow() const
+{
+    return m_whatsNew.window();
+}
+
+void MainFrame::showAbout()
+{
+    AboutBox box(QString::fromStdString(settings().filePath()), this);
+    box.exec();
+}
+
+void MainFrame::applyVisualStyle(int id)
+{
+    VisualStyles::apply(id);
+    refreshCommandStates();
+}
+
+bool MainFrame::event(QEvent* e)
+{
+    // Between menu prompts the message pane says "Bereit".
+    if (e->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(e)->tip().isEmpty() && !m_status->progressBar()) {
+        m_status->showMessage(readyText());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_fileCommands.saveModified()) {
+        event->ignore();
+        return;
+    }
+    storePlacement();
+    event->accept();
+}
+
+void MainFrame::restorePlacement()
+{
+    const auto stored = readMainWindowRect(settings());
+    if (!stored)
+        return;
+    std::vector<WindowRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->availableGeometry();
+        screens.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+    const WindowRect r = keepOnScreens(*stored, screens);
+    setGeometry(r.left, r.top, r.width(), r.height());
+}
+
+void MainFrame::storePlacement()
+{
+    if (m_placementStored)
+        return;
+    m_placementStored = true;
+    QRect g = normalGeometry();
+    if (g.isEmpty())
+        g = geometry();
+    writeMainWindowRect(settings(), {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
 }
 
 } // namespace rh

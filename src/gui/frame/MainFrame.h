@@ -1,19 +1,98 @@
 #pragma once
+// CMainFrame: the program's window. Menu bar, toolbar and accelerators of every command (each
+// enabled by its rule once its work is there), the splitter with the record form above and
+// the list below, the status bar with its counters, the file commands, the tool windows the
+// window keeps one of each, and the window rectangle kept in the settings.
+#include "core/app/CommandState.h"
+#include "core/app/DocumentCommands.h"
+#include "core/app/ProjectFileDocument.h"
+#include "gui/frame/ErrorListBox.h"
+#include "gui/frame/FileDialogs.h"
+#include "gui/frame/MessageBoxes.h"
+#include "gui/frame/StatusBarProgress.h"
+#include "gui/frame/ToolWindowSlot.h"
+
+#include <QHash>
 #include <QMainWindow>
 
-class QMenu;
+#include <functional>
+#include <memory>
+
+class QSplitter;
 
 namespace rh {
 
-// The program's main window: menu bar, and (as the work lands) toolbar, the record form
-// above the list, and the status bar with its counters.
+class MainStatusBar;
+class MainToolBar;
+class RecentFilesMenu;
+class WhatsNewWindow;
+
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int kFormHeight = 180;
+
     explicit MainFrame(QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    MainStatusBar* mainStatusBar() const { return m_status; }
+    MainToolBar* mainToolBar() const { return m_toolBar; }
+    QSplitter* splitter() const { return m_splitter; }
+    QAction* commandAction(int id) const { return m_actions.value(id); }
+    RecentFilesMenu* recentFiles() const { return m_recent; }
+
+    ProjectFileDocument& document() { return m_document; }
+    DocumentCommands& fileCommands() { return m_fileCommands; }
+    ProgressPort& progress() { return m_progress; }
+    MessagePort& messages() { return m_messages; }
+    ErrorListPort& errorList() { return m_errorList; }
+
+    // Runs a command as the menu would (nothing when it is disabled).
+    void runCommand(int id);
+    bool commandIsEnabled(int id) const;
+
+    // Opens a project named on the command line or by a second start, like "Öffnen".
+    bool openProject(const std::string& path);
+    // The "Was ist neu ?" check of the start; true when the window was opened.
+    bool runWhatsNewCheck();
+    WhatsNewWindow* showWhatsNew();
+    WhatsNewWindow* whatsNewWindow() const;
+
+public slots:
+    // After anything changed the project: title, counters and the enabled commands.
+    void documentChanged();
+    void refreshCommandStates();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
+    void buildCommands();
+    void buildClientArea();
+    void addHandler(int id, std::function<void()> handler);
+    FrameState currentState() const;
+    void restorePlacement();
+    void storePlacement();
+    void showAbout();
+    void applyVisualStyle(int id);
+    void openRecent(const std::string& path);
+
+    MainStatusBar* m_status = nullptr;
+    StatusBarProgress m_progress;
+    MessageBoxes m_messages;
+    ErrorListBox m_errorList;
+    ProjectFileDocument m_document;
+    FileDialogs m_fileDialogs;
+    DocumentCommands m_fileCommands;
+
+    MainToolBar* m_toolBar = nullptr;
+    QSplitter* m_splitter = nullptr;
+    RecentFilesMenu* m_recent = nullptr;
+    QHash<int, QAction*> m_actions;
+    QHash<int, std::function<void()>> m_handlers;
+    ToolWindowSlot<WhatsNewWindow> m_whatsNew;
+    bool m_placementStored = false;
 };
 
 } // namespace rh

@@ -1,14 +1,16 @@
 #pragma once
 #include <QHash>
+#include <QList>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
 namespace rh {
 
 // Fills the main window's menu bar from the command table of the core: one German main
-// menu after the other, each command with its text, shortcut and status-bar prompt.
+// menu after the other, each command with its text, icon, shortcut and status-bar prompt.
 class MenuBuilder {
 public:
     static constexpr int kAppExit = 57665;
@@ -20,12 +22,19 @@ public:
 
     // Where the recent-file entries go (a hidden separator until there are some).
     QAction* recentFilesAnchor() const { return m_recentFilesAnchor; }
+    QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
+    // Every menu and submenu, in the order of the layout.
+    const QList<QMenu*>& menus() const { return m_menus; }
 
 private:
     QAction* makeAction(QMenu* menu, int id);
+    QActionGroup* styleGroup();
 
     QMenuBar* m_bar;
     QAction* m_recentFilesAnchor = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
+    QActionGroup* m_styleGroup = nullptr;
+    QList<QMenu*> m_menus;
     QHash<int, QAction*> m_actions;
 };
 

@@ -12,7 +12,7 @@ constexpr MenuItem Sep() { return {K::Separator}; }
 
 constexpr MenuItem kLayout[] = {
     M("&Datei"),
-    C(57600), C(57601), C(57603), C(57604), Sep(),
+    C(57600), C(57601), C(57602), Sep(), C(57603), C(57604), Sep(),
     C(32799), C(32820), Sep(),
     C(32802), C(32790), Sep(),
     {K::RecentFiles}, Sep(),
@@ -30,7 +30,7 @@ constexpr MenuItem kLayout[] = {
     C(32782), Sep(),
     Sub("Anwendungsdarstellung"),
     C(510), C(511), C(512), C(513), C(514),
-    Sub("Office 200&7"), C(515), C(516), C(517), C(518), End(),
+    Sub("&Farbschemata"), C(515), C(516), C(517), C(518), End(),
     End(),
 
     M("&Suchen"),

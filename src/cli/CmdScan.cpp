@@ -1,0 +1,144 @@
+// rillenhof-cli scan ORDNER... -o PROJEKT.rhof: reads folder trees into a project file (new
+// files are appended to an existing project), prints a summary and lists unreadable files.
+#include "cli/CliProject.h"
+#include "cli/Command.h"
+#include "core/audio/AudioScan.h"
+#include "core/base/StringTable.h"
+#include "core/base/Text.h"
+#include "core/catalogue/ProjectWriter.h"
+#include "core/catalogue/SettingsFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+struct ScanArgs {
+    std::vector<std::string> folders;
+    std::string output;
+    rh::FileTypeChoice types;
+    bool recurse = true;
+    bool onlyNew = false;
+};
+
+bool parseTypes(const std::string& list, rh::FileTypeChoice& t)
+{
+    t = {false, false, false, false, false};
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = list.find(',', start);
+        const std::string item = rh::toUpperCodePage(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (item == "WAV") t.wav = true;
+        else if (item == "MP3") t.mp3 = true;
+        else if (item == "MIDI" || item == "MID") t.midi = true;
+        else if (item == "WMA") t.wma = true;
+        else if (item == "M4A") t.m4a = true;
+        else if (!item.empty()) return false;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+std::optional<ScanArgs> parse(const rhcli::Args& args)
+{
+    ScanArgs a;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        if ((s == "-o" || s == "--ausgabe") && i + 1 < args.size())
+            a.output = args[++i];
+        else if (s == "--typen" && i + 1 < args.size()) {
+            if (!parseTypes(args[++i], a.types))
+                return std::nullopt;
+        } else if (s == "--ohne-unterverzeichnisse")
+            a.recurse = false;
+        else if (s == "--nur-neue")
+            a.onlyNew = true;
+        else if (!s.empty() && s[0] == '-')
+            return std::nullopt;
+        else // the project keeps full paths
+            a.folders.push_back(std::filesystem::absolute(s).lexically_normal().string());
+    }
+    if (a.folders.empty() || a.output.empty())
+        return std::nullopt;
+    return a;
+}
+
+int runScan(const rhcli::Args& argList)
+{
+    const auto args = parse(argList);
+    if (!args)
+        return rhcli::fail("Aufruf: rillenhof-cli scan ORDNER... -o PROJEKT.rhof [--typen mp3,wav,midi,wma,m4a] "
+                           "[--ohne-unterverzeichnisse] [--nur-neue]");
+    // An existing project is read first: new files are appended to it.
+    CProjektData params;
+    std::vector<std::unique_ptr<CListData>> records;
+    struct stat st {};
+    if (::stat(args->output.c_str(), &st) == 0) {
+        auto project = rhcli::readProjectOrReport(args->output);
+        if (!project)
+            return 1;
+        params = project->params;
+        records = std::move(project->records);
+    }
+    std::vector<const CListData*> existing;
+    for (const auto& r : records)
+        existing.push_back(r.get());
+    const auto keys = rh::projectPathKeys(existing, params);
+
+    const auto extensions = rh::scanExtensions(args->types);
+    std::vector<rh::ScanEntry> found;
+    for (const std::string& folder : args->folders) {
+        struct stat fs {};
+        if (::stat(folder.c_str(), &fs) != 0 || !S_ISDIR(fs.st_mode))
+            return rhcli::fail(rh::tr(347, folder));
+        auto entries = rh::scanFolder(folder, args->recurse, extensions);
+        found.insert(found.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    }
+    const auto rows = rh::compareWithProject(found, keys, args->onlyNew);
+
+    // The new files (those the dialog would select) are read and appended in scan order.
+    std::vector<rh::FileJob> jobs;
+    for (const rh::ScanRow& row : rows)
+        if (row.selected)
+            jobs.push_back({found[row.entry].path, found[row.entry].path, found[row.entry].facts});
+    std::vector<std::unique_ptr<CListData>> read(jobs.size());
+    const bool shell = rh::settings().getInt("Allgemein", "SHELL", 1) != 0;
+    rh::AudioRecordReader reader(rh::sharedReaderPool(), shell);
+    reader.readMany(jobs, [&](size_t i, std::unique_ptr<CListData> r) { read[i] = std::move(r); });
+
+    std::vector<std::string> unreadable;
+    size_t added = 0;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (read[i]) {
+            records.push_back(std::move(read[i]));
+            ++added;
+        } else {
+            unreadable.push_back(jobs[i].storedPath);
+        }
+    }
+    std::vector<CListData*> all;
+    for (const auto& r : records)
+        all.push_back(r.get());
+    rh::NullProgress progress;
+    const rh::SaveResult saved = rh::saveProjectFile(args->output, params, all, {}, progress);
+    if (!saved.ok)
+        return rhcli::fail(saved.message);
+
+    std::printf("%s\n%zu neu, %zu übernommen, %zu nicht lesbar, %zu Datensätze im Projekt\n",
+                rh::tr(338, static_cast<int>(found.size())).c_str(), jobs.size(), added, unreadable.size(),
+                records.size());
+    if (!unreadable.empty()) {
+        std::fprintf(stderr, "%s:\n", std::string(rh::loadString(329)).c_str());
+        for (const std::string& p : unreadable)
+            std::fprintf(stderr, "%s\n", p.c_str());
+    }
+    return 0;
+}
+
+const rhcli::Registration reg {"scan", "scan ORDNER... -o PROJEKT.rhof [--typen LISTE] [--ohne-unterverzeichnisse] [--nur-neue]",
+                               "Audiodateien einlesen und an ein Projekt anhängen", &runScan};
+
+} // namespace

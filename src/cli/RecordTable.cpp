@@ -1,0 +1,118 @@
+#include "cli/RecordTable.h"
+
+#include "cli/Command.h"
+#include "core/base/Format.h"
+#include "core/base/StringTable.h"
+#include "core/catalogue/ColumnTable.h"
+#include "core/catalogue/RillenhofDoc.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace rhcli {
+namespace {
+
+std::string headerText(int column)
+{
+    const rh::ColumnInfo* info = rh::columnInfo(column);
+    if (const int userField = rh::userFieldOfColumn(column))
+        return "User" + std::to_string(userField); // the labels of the user fields live in the settings
+    return std::string(rh::loadString(info->headerId));
+}
+
+// A cell must not break the line and column structure of the output.
+std::string cellText(std::string text)
+{
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+void printRow(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line.push_back('\t');
+        line += cellText(cells[i]);
+    }
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+} // namespace
+
+bool parseColumns(const std::string& list, std::vector<int>& columns, std::string& bad)
+{
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, comma - start);
+        int id = -1;
+        const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), id);
+        if (item.empty() || ec != std::errc() || end != item.data() + item.size() || !rh::columnInfo(id)) {
+            bad = item;
+            return false;
+        }
+        columns.push_back(id);
+        start = comma + 1;
+    }
+    return true;
+}
+
+bool parseSortKey(const std::string& text, int& column, int& direction)
+{
+    const size_t colon = text.find(':');
+    const std::string id = text.substr(0, colon);
+    const std::string dir = colon == std::string::npos ? "auf" : text.substr(colon + 1);
+    if (dir != "auf" && dir != "ab")
+        return false;
+    std::vector<int> one;
+    std::string bad;
+    if (id.find(',') != std::string::npos || !parseColumns(id, one, bad))
+        return false;
+    column = one.front();
+    direction = dir == "auf" ? 1 : -1;
+    return true;
+}
+
+bool openDocumentOrReport(rh::CRillenhofDoc& doc, const std::string& path)
+{
+    const rh::FileResult opened = doc.openFile(path);
+    if (!opened.isOk()) {
+        fail(opened.message);
+        return false;
+    }
+    return true;
+}
+
+std::string badColumnText(const std::string& bad)
+{
+    return rh::format("Ungültige Spalte \"%s\" (erlaubt sind die Nummern 0 bis %d).", bad, COL_ANZAHL - 1);
+}
+
+std::vector<int> columnsOrDefault(std::vector<int> columns)
+{
+    if (columns.empty())
+        for (int c = COL_KENNZEICHEN + 1; c < COL_ANZAHL; ++c)
+            columns.push_back(c);
+    return columns;
+}
+
+int printRecordTable(std::span<const CListData* const> records, const std::vector<int>& columns)
+{
+    std::vector<std::string> cells(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i)
+        cells[i] = headerText(columns[i]);
+    printRow(cells);
+    for (const CListData* record : records) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            cells[i] = rh::displayText(*record, columns[i]);
+        printRow(cells);
+    }
+    return std::fflush(stdout) == 0 ? 0 : fail("Die Ausgabe konnte nicht geschrieben werden.");
+}
+
+} // namespace rhcli

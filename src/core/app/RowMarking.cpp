@@ -1,0 +1,28 @@
+#include "core/app/RowMarking.h"
+
+#include "core/base/PathText.h"
+#include "core/base/Text.h"
+#include "core/catalogue/DirectorySubstitution.h"
+
+#include <unordered_set>
+
+namespace rh {
+
+int markRowsWithPaths(std::span<CListData* const> rows, const CProjektData& parameters,
+                      const std::vector<std::string>& paths)
+{
+    // The listed paths may be written with either separator; compare native forms.
+    std::unordered_set<std::string> wanted;
+    for (const std::string& p : paths)
+        wanted.insert(toUpperCodePage(nativePath(p)));
+    int marked = 0;
+    for (CListData* row : rows) {
+        if (row && wanted.contains(toUpperCodePage(resolveAudioPath(parameters, row->m_strDateiname)))) {
+            row->setMarked(true);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+} // namespace rh

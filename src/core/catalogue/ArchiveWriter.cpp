@@ -1,0 +1,152 @@
+#include "core/catalogue/ArchiveWriter.h"
+
+#include "core/base/Text.h"
+
+#include <bit>
+
+namespace rh {
+namespace {
+
+constexpr uint16_t kNewClassTag = 0xFFFF;
+constexpr uint16_t kClassTag = 0x8000;
+constexpr uint16_t kBigObjectTag = 0x7FFF;
+constexpr uint32_t kBigClassTag = 0x80000000u;
+constexpr uint16_t kWideMarker = 0xFFFE;
+
+bool isAscii(std::string_view s)
+{
+    unsigned char any = 0;
+    for (char c : s)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+} // namespace
+
+ArchiveWriter::ArchiveWriter(ArchiveSink& sink) : m_sink(sink)
+{
+    m_buffer.reserve(kSpillSize + 4096);
+}
+
+ArchiveWriter::~ArchiveWriter()
+{
+    flush();
+}
+
+bool ArchiveWriter::flush()
+{
+    if (m_ok && !m_buffer.empty())
+        m_ok = m_sink.write(m_buffer.data(), m_buffer.size());
+    m_buffer.clear();
+    return m_ok;
+}
+
+void ArchiveWriter::writeUInt16(uint16_t v)
+{
+    const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    m_buffer.append(bytes, 2);
+    spill();
+}
+
+void ArchiveWriter::writeUInt32(uint32_t v)
+{
+    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+    m_buffer.append(bytes, 4);
+    spill();
+}
+
+void ArchiveWriter::writeUInt64(uint64_t v)
+{
+    writeUInt32(static_cast<uint32_t>(v));
+    writeUInt32(static_cast<uint32_t>(v >> 32));
+}
+
+void ArchiveWriter::writeDouble(double v)
+{
+    writeUInt64(std::bit_cast<uint64_t>(v));
+}
+
+void ArchiveWriter::writeDateTime(const DateTime& dt)
+{
+    writeInt32(static_cast<int32_t>(dt.status()));
+    writeDouble(dt.oleDate());
+}
+
+void ArchiveWriter::writeStringLength(uint64_t length)
+{
+    if (length < 0xFF) {
+        writeByte(static_cast<uint8_t>(length));
+    } else if (length < 0xFFFE) {
+        writeByte(0xFF);
+        writeUInt16(static_cast<uint16_t>(length));
+    } else if (length < 0xFFFFFFFFu) {
+        writeByte(0xFF);
+        writeUInt16(0xFFFF);
+        writeUInt32(static_cast<uint32_t>(length));
+    } else {
+        writeByte(0xFF);
+        writeUInt16(0xFFFF);
+        writeUInt32(0xFFFFFFFFu);
+        writeUInt64(length);
+    }
+}
+
+void ArchiveWriter::writeString(std::string_view utf8)
+{
+    if (isAscii(utf8)) {
+        writeStringLength(utf8.size());
+        m_buffer.append(utf8);
+    } else if (fitsCp1252(utf8)) {
+        const std::string bytes = utf8ToCp1252(utf8);
+        writeStringLength(bytes.size());
+        m_buffer.append(bytes);
+    } else {
+        writeWideString(utf8);
+    }
+    spill();
+}
+
+void ArchiveWriter::writeWideString(std::string_view utf8)
+{
+    const std::u16string units = utf8ToUtf16(utf8);
+    writeByte(0xFF);
+    writeUInt16(kWideMarker);
+    writeStringLength(units.size());
+    for (char16_t u : units) {
+        const char bytes[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+        m_buffer.append(bytes, 2);
+    }
+}
+
+void ArchiveWriter::writeLine(std::string_view text)
+{
+    m_buffer.append(text);
+    m_buffer.append("\r\n");
+    spill();
+}
+
+void ArchiveWriter::writeObjectStart(std::string_view className, uint16_t schema)
+{
+    for (const auto& [name, index] : m_classes) {
+        if (name != className)
+            continue;
+        if (index < kBigObjectTag) {
+            writeUInt16(static_cast<uint16_t>(kClassTag | index));
+        } else {
+            writeUInt16(kBigObjectTag);
+            writeUInt32(kBigClassTag | index);
+        }
+        ++m_nextIndex;
+        return;
+    }
+    writeUInt16(kNewClassTag);
+    writeUInt16(schema);
+    writeUInt16(static_cast<uint16_t>(className.size()));
+    m_buffer.append(className);
+    m_classes.emplace_back(std::string(className), m_nextIndex++);
+    ++m_nextIndex;
+    spill();
+}
+
+} // namespace rh

@@ -1,0 +1,64 @@
+#pragma once
+// Writes the object archive encoding of project files: little-endian integers,
+// length-prefixed strings, text lines and object tags with the shared class and object
+// index. Texts are written as Windows-1252 when every character fits, else in the wide
+// form (UTF-16LE), so nothing is lost on save.
+//
+// Bytes are collected in a buffer and handed to the sink in large blocks; after a failed
+// hand-over every later write is dropped and ok() stays false.
+#include "core/base/DateTime.h"
+#include "core/catalogue/ArchiveSink.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rh {
+
+class ArchiveWriter {
+public:
+    explicit ArchiveWriter(ArchiveSink& sink);
+    ~ArchiveWriter(); // flushes
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+    void writeByte(uint8_t v) { m_buffer.push_back(static_cast<char>(v)); spill(); }
+    void writeUInt16(uint16_t v);
+    void writeUInt32(uint32_t v);
+    void writeInt32(int32_t v) { writeUInt32(static_cast<uint32_t>(v)); }
+    void writeUInt64(uint64_t v);
+    void writeDouble(double v);
+    void writeDateTime(const DateTime& dt);
+    void writeString(std::string_view utf8);
+    // The characters followed by CR LF.
+    void writeLine(std::string_view text);
+
+    // Starts an object of a class: the class tag 0xFFFF with schema and name the first
+    // time, a reference to the class's index after that. The object takes the next index.
+    void writeObjectStart(std::string_view className, uint16_t schema);
+
+    // Hands every buffered byte to the sink; false when any write failed.
+    bool flush();
+    bool ok() const { return m_ok; }
+
+private:
+    void spill()
+    {
+        if (m_buffer.size() >= kSpillSize)
+            flush();
+    }
+    void writeStringLength(uint64_t length);
+    void writeWideString(std::string_view utf8);
+
+    static constexpr size_t kSpillSize = 256 * 1024;
+
+    ArchiveSink& m_sink;
+    std::string m_buffer;
+    bool m_ok = true;
+    uint32_t m_nextIndex = 1; // shared by classes and objects; 0 is the null object
+    std::vector<std::pair<std::string, uint32_t>> m_classes; // name → index
+};
+
+} // namespace rh

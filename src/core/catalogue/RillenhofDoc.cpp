@@ -1,0 +1,293 @@
+#include "core/catalogue/RillenhofDoc.h"
+
+#include "core/base/PathText.h"
+#include "core/base/StringTable.h"
+#include "core/catalogue/DirectorySubstitution.h"
+#include "core/ordering/RecordSort.h"
+
+#include <algorithm>
+
+namespace rh {
+namespace {
+constexpr size_t kGrowth = 50000;
+constexpr size_t kSetBuckets = 20011;
+} // namespace
+
+CRillenhofDoc::CRillenhofDoc(DocEnvironment env) : m_env(env)
+{
+    m_displayedSet.reserve(kSetBuckets);
+}
+
+CRillenhofDoc::~CRillenhofDoc() = default;
+
+void CRillenhofDoc::addObserver(DocObserver* observer) { m_observers.push_back(observer); }
+
+void CRillenhofDoc::removeObserver(DocObserver* observer) { std::erase(m_observers, observer); }
+
+void CRillenhofDoc::notify(DocHint hint, CListData* record)
+{
+    for (DocObserver* o : std::vector<DocObserver*>(m_observers))
+        o->onDocUpdate(hint, record);
+}
+
+void CRillenhofDoc::refreshViews()
+{
+    notify(HINT_APPLY_MARKS);
+    notify(HINT_REFRESH);
+}
+
+void CRillenhofDoc::setRowCount()
+{
+    if (m_env.selection)
+        m_env.selection->setRowCount(displayedCount());
+}
+
+void CRillenhofDoc::clearSelection()
+{
+    if (m_env.selection)
+        m_env.selection->setRowMarks(MARK_NONE);
+}
+
+std::vector<int> CRillenhofDoc::selectedRows()
+{
+    if (!m_env.selection)
+        return {};
+    std::vector<int> rows = m_env.selection->selectedRows();
+    std::erase_if(rows, [this](int r) { return r < 0 || r >= displayedCount(); });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+DocFileAccess& CRillenhofDoc::files()
+{
+    if (m_env.files)
+        return *m_env.files;
+    if (!m_ownFiles)
+        m_ownFiles = makeReaderPoolFileAccess();
+    return *m_ownFiles;
+}
+
+std::string CRillenhofDoc::substitutedPath(const CListData& record) const
+{
+    std::string path = record.m_strDateiname;
+    applyDirectorySubstitution(m_params, path);
+    return path;
+}
+
+std::string CRillenhofDoc::nativePathOf(const CListData& record) const
+{
+    return resolveAudioPath(m_params, record.m_strDateiname);
+}
+
+std::string CRillenhofDoc::title() const
+{
+    if (m_path.empty())
+        return "Unbenannt";
+    const SplitPath p = SplitPath::of(m_path);
+    return p.name + p.ext;
+}
+
+// --- records and rows
+
+CListData* CRillenhofDoc::displayedAt(int row) const
+{
+    return row >= 0 && row < displayedCount() ? m_displayed[static_cast<size_t>(row)] : nullptr;
+}
+
+CListData* CRillenhofDoc::recordAt(int i) const
+{
+    return i >= 0 && i < recordCount() ? m_records[static_cast<size_t>(i)].get() : nullptr;
+}
+
+CListData* CRillenhofDoc::appendRecord(std::unique_ptr<CListData> record)
+{
+    if (m_records.size() == m_records.capacity())
+        m_records.reserve(m_records.size() + kGrowth);
+    m_records.push_back(std::move(record));
+    return m_records.back().get();
+}
+
+void CRillenhofDoc::setDisplayed(CListData* record, bool show, int rowHint)
+{
+    if (!record)
+        return;
+    if (show) {
+        if (m_displayedSet.insert(record).second) {
+            if (m_displayed.size() == m_displayed.capacity())
+                m_displayed.reserve(m_displayed.size() + kGrowth);
+            m_displayed.push_back(record);
+        }
+        return;
+    }
+    if (!m_displayedSet.contains(record))
+        return;
+    if (rowHint >= 0 && rowHint < displayedCount() && m_displayed[static_cast<size_t>(rowHint)] == record) {
+        removeDisplayedRow(rowHint);
+        return;
+    }
+    const auto it = std::find(m_displayed.begin(), m_displayed.end(), record);
+    removeDisplayedRow(static_cast<int>(it - m_displayed.begin()));
+}
+
+void CRillenhofDoc::removeDisplayedRow(int row)
+{
+    if (row < 0 || row >= displayedCount())
+        return;
+    m_displayedSet.erase(m_displayed[static_cast<size_t>(row)]);
+    m_displayed.erase(m_displayed.begin() + row);
+}
+
+std::vector<int> CRillenhofDoc::takeMarkedRows()
+{
+    std::vector<int> rows;
+    for (size_t i = 0; i < m_displayed.size(); ++i) {
+        if (m_displayed[i]->isMarked()) {
+            m_displayed[i]->setMarked(false);
+            rows.push_back(static_cast<int>(i));
+        }
+    }
+    return rows;
+}
+
+void CRillenhofDoc::eraseRecords(const std::unordered_set<CListData*>& doomed)
+{
+    if (doomed.empty())
+        return;
+    std::erase_if(m_displayed, [&doomed](CListData* r) { return doomed.contains(r); });
+    for (CListData* r : doomed)
+        m_displayedSet.erase(r);
+    std::erase_if(m_records, [&doomed](const std::unique_ptr<CListData>& r) { return doomed.contains(r.get()); });
+}
+
+void CRillenhofDoc::clear()
+{
+    notify(HINT_CLEAR_LIST);
+    setRowCount();
+    m_displayed.clear();
+    m_displayedSet.clear();
+    m_records.clear();
+    m_params.clear();
+    m_modified = false;
+}
+
+// --- ordering and searching
+
+void CRillenhofDoc::sort(const COMPAREPARAMETER& param)
+{
+    // The selection follows the records: mark the selected ones, sort, select the marked.
+    const std::vector<int> selected = selectedRows();
+    const int focus = m_env.selection ? m_env.selection->focusedRow() : -1;
+    CListData* focused = nullptr;
+    for (int row : selected) {
+        m_displayed[static_cast<size_t>(row)]->setMarked(true);
+        if (row == focus)
+            focused = m_displayed[static_cast<size_t>(row)];
+    }
+    sortRecords(m_displayed, param);
+    const std::vector<int> rows = takeMarkedRows();
+    int focusRow = -1;
+    if (focused)
+        focusRow = static_cast<int>(std::find(m_displayed.begin(), m_displayed.end(), focused) - m_displayed.begin());
+    if (m_env.selection)
+        m_env.selection->setSelection(rows, focusRow);
+    notify(HINT_REFRESH);
+}
+
+void CRillenhofDoc::applyResultSort()
+{
+    if (m_criteria.sortColumn == -1)
+        return;
+    COMPAREPARAMETER param;
+    param.addKey(m_criteria.sortColumn, m_criteria.sortAscending ? 1 : -1);
+    sort(param);
+}
+
+std::optional<SearchCriteriaError> CRillenhofDoc::search(const SearchCriteria& criteria)
+{
+    if (auto error = checkSearchCriteria(criteria))
+        return error;
+    m_criteria = criteria;
+    m_history.add(criteria);
+    runSearch();
+    return std::nullopt;
+}
+
+void CRillenhofDoc::runSearch()
+{
+    progress().clearCancel();
+    for (const auto& r : m_records)
+        r->m_wFlags = static_cast<uint16_t>(r->m_wFlags & ~(LD_SICHTBAR | LD_MARKIERT));
+    for (CListData* r : m_displayed)
+        r->setVisible(true);
+    for (int row : selectedRows())
+        m_displayed[static_cast<size_t>(row)]->setMarked(true);
+
+    m_displayed.clear();
+    m_displayedSet.clear();
+    setRowCount();
+    const RecordMatcher matcher(m_criteria);
+    progress().start(recordCount(), 312);
+    displayMatching(0, m_records.size(), m_records.size(), matcher);
+    progress().end();
+    // Marks of records that are not in the result must not come back with a later
+    // "Alle Zeilen anzeigen".
+    for (const auto& r : m_records)
+        if (!m_displayedSet.contains(r.get()))
+            r->setMarked(false);
+    setRowCount();
+    refreshViews();
+    applyResultSort();
+}
+
+void CRillenhofDoc::displayMatching(size_t from, size_t to, size_t hiddenFrom, const RecordMatcher& matcher)
+{
+    Ticker ticker;
+    for (size_t i = from; i < to; ++i) {
+        if (ticker.due()) {
+            progress().position(static_cast<int>(i));
+            if (progress().cancelRequested())
+                break; // the records not yet tested stay hidden
+        }
+        CListData* r = m_records[i].get();
+        if (i < hiddenFrom && matcher.matches(*r))
+            setDisplayed(r, true);
+    }
+}
+
+// --- showing rows
+
+void CRillenhofDoc::showOnlyMarkedRows()
+{
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty())
+        return;
+    progress().clearCancel();
+    progress().start(displayedCount(), 335);
+    std::vector<CListData*> kept;
+    kept.reserve(selected.size());
+    for (int row : selected)
+        kept.push_back(m_displayed[static_cast<size_t>(row)]);
+    for (size_t i = 0; i < m_displayed.size(); ++i)
+        if (!std::binary_search(selected.begin(), selected.end(), static_cast<int>(i)))
+            m_displayedSet.erase(m_displayed[i]);
+    m_displayed = std::move(kept);
+    progress().end();
+    setRowCount();
+    if (m_env.selection)
+        m_env.selection->setRowMarks(MARK_ALL);
+    notify(HINT_REFRESH);
+}
+
+void CRillenhofDoc::showAllRows()
+{
+    progress().clearCancel();
+    progress().start(recordCount(), 312);
+    for (const auto& r : m_records)
+        setDisplayed(r.get(), true);
+    progress().end();
+    setRowCount();
+    refreshViews();
+}
+
+} // namespace rh

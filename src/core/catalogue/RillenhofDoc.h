@@ -1,0 +1,139 @@
+#pragma once
+// The open project: every record (owned), the displayed rows in list order with a set for a
+// constant-time "is it displayed", the project parameters, the search criteria and history,
+// and the operations on the project as a whole. Windows are reached only through the ports
+// (DocPorts.h, Ports.h), so every operation runs without a display.
+//
+// Invariants: every displayed record is one of all records; the displayed array and set
+// hold the same records, each at most once. LD_MARKIERT is a hand-over bit: operations set
+// it and send HINT_APPLY_MARKS, and the list selects the rows of takeMarkedRows().
+#include "core/app/ProjectDocument.h"
+#include "core/base/Ports.h"
+#include "core/catalogue/DocPorts.h"
+#include "core/catalogue/ListData.h"
+#include "core/catalogue/ProjektData.h"
+#include "core/ordering/CompareParameter.h"
+#include "core/search/RecordMatcher.h"
+#include "core/search/SearchHistory.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace rh {
+
+// The ports a document talks through; any may be left null (nothing shown, nothing asked:
+// confirmations answer no, the search before opening is accepted as it stands).
+struct DocEnvironment {
+    ProgressPort* progress = nullptr;
+    MessagePort* messages = nullptr;
+    ErrorListPort* errors = nullptr;
+    SelectionPort* selection = nullptr;
+    DocDialogPort* dialogs = nullptr;
+    DocFileAccess* files = nullptr; // null: the shared reader pool
+};
+
+class CRillenhofDoc final : public ProjectDocument {
+public:
+    explicit CRillenhofDoc(DocEnvironment env = {});
+    ~CRillenhofDoc() override;
+    CRillenhofDoc(const CRillenhofDoc&) = delete;
+    CRillenhofDoc& operator=(const CRillenhofDoc&) = delete;
+
+    void addObserver(DocObserver* observer);
+    void removeObserver(DocObserver* observer);
+
+    // --- records and rows
+    int recordCount() const { return static_cast<int>(m_records.size()); }
+    int displayedCount() const { return static_cast<int>(m_displayed.size()); }
+    CListData* displayedAt(int row) const; // null past the end
+    CListData* recordAt(int i) const;
+    const std::vector<CListData*>& displayedRows() const { return m_displayed; }
+    bool isDisplayed(const CListData* record) const { return m_displayedSet.contains(const_cast<CListData*>(record)); }
+    CListData* appendRecord(std::unique_ptr<CListData> record);
+    // Shows (appends) or hides a record; `rowHint` is its row when known, else -1.
+    void setDisplayed(CListData* record, bool show, int rowHint = -1);
+    void removeDisplayedRow(int row);
+    // The displayed rows whose record has LD_MARKIERT, with the bit cleared (for HINT_APPLY_MARKS).
+    std::vector<int> takeMarkedRows();
+
+    CProjektData& parameters() { return m_params; }
+    const CProjektData& parameters() const { return m_params; }
+    SearchCriteria& criteria() { return m_criteria; }
+    SearchHistory& history() { return m_history; }
+    void setPathName(std::string path) { m_path = std::move(path); }
+    const std::string& pathName() const { return m_path; }
+    std::string title() const; // file name, or "Unbenannt"
+
+    bool isModified() const override { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    // --- file level
+    FileResult openFile(const std::string& path) override; // search dialog first
+    FileResult saveFile(const std::string& path) override; // sub-projects first
+    void clear() override;
+    // Reads another project file into this one; with useName its records get the file's
+    // name as their project file. False (with a message) when the file cannot be read.
+    bool mergeProjectFile(const std::string& path, bool useName);
+    // One audio file: appended, displayed and marked; unreadable files are collected.
+    bool addAudioFile(const std::string& path, const std::optional<FileFacts>& facts = std::nullopt);
+    // Dropped files (already expanded): project files merged, audio files added.
+    void addFiles(const std::vector<std::string>& paths);
+    const std::vector<std::string>& unreadableFiles() const { return m_unreadable; }
+    void clearUnreadableFiles() { m_unreadable.clear(); }
+
+    // --- ordering and searching
+    // Sorts the displayed rows; selection and focus follow their records.
+    void sort(const COMPAREPARAMETER& param);
+    // Checks and takes the criteria, adds them to the history and runs the search.
+    std::optional<SearchCriteriaError> search(const SearchCriteria& criteria);
+    void applyResultSort();
+
+    // --- row operations (commands of the list)
+    void removeMarkedRows();
+    void removeDuplicates();
+    void refreshMarkedRows();
+    void markModifiedFiles();
+    void testExistence();
+    void markRowsWithLyrics();
+    void markRowsWithPictures();
+    int markRowsWithPaths(const std::vector<std::string>& paths);
+    void showOnlyMarkedRows();
+    void showAllRows();
+
+private:
+    void runSearch();
+    void displayMatching(size_t from, size_t to, size_t hiddenFrom, const RecordMatcher& matcher);
+    void saveSubProjects(const std::string& projectPath);
+    void markRowsWithTag(bool lyrics);
+    // Deletes the records in `doomed` from the rows and the project.
+    void eraseRecords(const std::unordered_set<CListData*>& doomed);
+    std::vector<int> selectedRows();
+    void notify(DocHint hint, CListData* record = nullptr);
+    void refreshViews(); // HINT_APPLY_MARKS, then HINT_REFRESH
+    void setRowCount();
+    void clearSelection();
+    std::string substitutedPath(const CListData& record) const;
+    std::string nativePathOf(const CListData& record) const;
+    ProgressPort& progress() { return m_env.progress ? *m_env.progress : m_nullProgress; }
+    DocFileAccess& files();
+
+    DocEnvironment m_env;
+    NullProgress m_nullProgress;
+    std::unique_ptr<DocFileAccess> m_ownFiles;
+    std::vector<DocObserver*> m_observers;
+
+    std::vector<std::unique_ptr<CListData>> m_records;
+    std::vector<CListData*> m_displayed;
+    std::unordered_set<CListData*> m_displayedSet;
+    CProjektData m_params;
+    SearchCriteria m_criteria;
+    SearchHistory m_history;
+    std::vector<std::string> m_unreadable;
+    std::string m_path;
+    bool m_modified = false;
+};
+
+} // namespace rh

@@ -1,0 +1,198 @@
+// CRillenhofDoc: the commands on rows (remove, duplicates, refresh, tests on the files).
+#include "core/catalogue/RillenhofDoc.h"
+
+#include "core/app/RowMarking.h"
+#include "core/base/FileNames.h"
+#include "core/base/StringTable.h"
+#include "core/base/Text.h"
+#include "core/catalogue/DirectorySubstitution.h"
+#include "core/catalogue/SettingsFile.h"
+#include "core/catalogue/SettingsKeys.h"
+#include "core/fileops/FileDeletion.h"
+
+#include <unordered_set>
+
+namespace rh {
+
+void CRillenhofDoc::removeMarkedRows()
+{
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty())
+        return;
+    const bool quickDelete = settings().get(key::kAllgemeinQuickDelete) != 0;
+    const DeleteChoice choice = m_env.dialogs ? m_env.dialogs->confirmDelete(static_cast<int>(selected.size()), title(), quickDelete)
+                                              : DeleteChoice {};
+    if (!choice.yes)
+        return;
+    std::unordered_set<CListData*> doomed;
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        CListData* r = m_displayed[static_cast<size_t>(*it)];
+        if (choice.deleteFiles) // a file that cannot be deleted is reported; the row goes anyway
+            deleteFileAndDirectory(nativePathOf(*r), choice.toTrash ? DeleteMode::ToTrash : DeleteMode::Direct, nullptr,
+                                   m_env.messages);
+        doomed.insert(r);
+    }
+    eraseRecords(doomed);
+    setRowCount();
+    m_modified = true;
+    refreshViews();
+}
+
+void CRillenhofDoc::removeDuplicates()
+{
+    if (displayedCount() < 2)
+        return;
+    // From the last row up: of rows with the same file the lowest stays. The key is the
+    // native path: one file, whatever separators the stored paths use.
+    std::unordered_set<std::string> seen;
+    seen.reserve(20011);
+    std::unordered_set<CListData*> doomed;
+    for (auto it = m_displayed.rbegin(); it != m_displayed.rend(); ++it) {
+        if (!seen.insert(toUpperCodePage(nativePathOf(**it))).second)
+            doomed.insert(*it);
+    }
+    eraseRecords(doomed);
+    setRowCount();
+    m_modified = true;
+    refreshViews();
+}
+
+void CRillenhofDoc::refreshMarkedRows()
+{
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty())
+        return;
+    std::vector<FileJob> jobs;
+    for (int row : selected) {
+        const CListData& r = *m_displayed[static_cast<size_t>(row)];
+        // the record takes the substituted path over
+        jobs.push_back({substitutedPath(r), nativePathOf(r), std::nullopt});
+    }
+    progress().clearCancel();
+    progress().start(static_cast<int>(jobs.size()), 307);
+    std::vector<std::string> failed;
+    bool changed = false;
+    Ticker ticker;
+    int done = 0;
+    files().readRecords(
+        jobs, settings().get(key::kAllgemeinShell) != 0,
+        [&](size_t i, std::unique_ptr<CListData> fresh) {
+            ++done;
+            if (!fresh) {
+                failed.push_back(jobs[i].storedPath);
+                return;
+            }
+            m_displayed[static_cast<size_t>(selected[i])]->copyFrom(*fresh);
+            changed = true;
+        },
+        [&] {
+            if (!ticker.due())
+                return false;
+            progress().position(done);
+            return progress().cancelRequested();
+        });
+    progress().end();
+    if (changed) {
+        m_modified = true;
+        notify(HINT_REFRESH);
+    }
+    if (!failed.empty() && m_env.errors)
+        m_env.errors->showErrorList(std::string(loadString(329)), failed, false);
+}
+
+void CRillenhofDoc::markModifiedFiles()
+{
+    clearSelection();
+    progress().clearCancel();
+    progress().start(displayedCount(), 307);
+    std::vector<std::string> failed;
+    Ticker ticker;
+    for (size_t i = 0; i < m_displayed.size(); ++i) {
+        if (ticker.due()) {
+            progress().position(static_cast<int>(i));
+            if (progress().cancelRequested())
+                break;
+        }
+        CListData& r = *m_displayed[i];
+        const auto facts = fileFactsOf(nativePathOf(r));
+        if (!facts) {
+            failed.push_back(substitutedPath(r));
+            continue;
+        }
+        if (r.m_dtDatei.oleDate() < facts->modified.oleDate())
+            r.setMarked(true);
+    }
+    progress().end();
+    refreshViews();
+    if (!failed.empty() && m_env.errors)
+        m_env.errors->showErrorList(std::string(loadString(329)), failed, false);
+}
+
+void CRillenhofDoc::testExistence()
+{
+    progress().clearCancel();
+    progress().start(displayedCount(), 302);
+    std::vector<size_t> missing;
+    Ticker ticker;
+    for (size_t i = 0; i < m_displayed.size(); ++i) {
+        if (ticker.due()) {
+            progress().position(static_cast<int>(i));
+            if (progress().cancelRequested())
+                break;
+        }
+        if (!isExistingFile(nativePathOf(*m_displayed[i])))
+            missing.push_back(i);
+    }
+    progress().end();
+    if (!m_env.messages)
+        return;
+    if (missing.empty()) {
+        m_env.messages->message(MessageKind::Information, std::string(loadString(333)));
+        return;
+    }
+    if (m_env.messages->message(MessageKind::YesNo, tr(334, static_cast<int>(missing.size()))) != Button::Yes)
+        return;
+    clearSelection();
+    for (size_t i : missing)
+        m_displayed[i]->setMarked(true);
+    refreshViews();
+}
+
+void CRillenhofDoc::markRowsWithLyrics() { markRowsWithTag(true); }
+
+void CRillenhofDoc::markRowsWithPictures() { markRowsWithTag(false); }
+
+void CRillenhofDoc::markRowsWithTag(bool lyrics)
+{
+    clearSelection();
+    progress().clearCancel();
+    progress().start(displayedCount(), 307);
+    Ticker ticker;
+    for (size_t i = 0; i < m_displayed.size(); ++i) {
+        if (ticker.due()) {
+            progress().position(static_cast<int>(i));
+            if (progress().cancelRequested())
+                break;
+        }
+        const std::string path = nativePathOf(*m_displayed[i]);
+        if (!isExistingFile(path))
+            continue;
+        const auto facts = files().tagFacts(path);
+        if (facts && (lyrics ? facts->hasLyrics : facts->hasPictures))
+            m_displayed[i]->setMarked(true);
+    }
+    progress().end();
+    notify(HINT_APPLY_MARKS);
+}
+
+int CRillenhofDoc::markRowsWithPaths(const std::vector<std::string>& paths)
+{
+    clearSelection();
+    progress().start(displayedCount(), 336);
+    const int marked = rh::markRowsWithPaths(m_displayed, m_params, paths);
+    progress().end();
+    refreshViews();
+    return marked;
+}
+
+} // namespace rh

@@ -1,0 +1,111 @@
+#include "core/search/RecordMatcher.h"
+
+#include "core/base/Text.h"
+#include "core/base/TextHelpers.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace rh {
+namespace {
+
+bool isYearText(const std::string& text)
+{
+    return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool typeAllowed(int32_t typ, const SearchFileTypes& types)
+{
+    switch (typ) {
+    case DATEITYP_WAV: return types.wav;
+    case DATEITYP_MP3: return types.mp3;
+    case DATEITYP_MIDI: return types.midi;
+    case DATEITYP_WMA: return types.wma;
+    case DATEITYP_M4A: return types.m4a;
+    default: return true; // files of unknown type are always tested
+    }
+}
+
+} // namespace
+
+std::optional<SearchCriteriaError> checkSearchCriteria(const SearchCriteria& criteria)
+{
+    using Field = SearchCriteriaError::Field;
+    if (!criteria.jahrVon.empty() && !isYearText(criteria.jahrVon))
+        return SearchCriteriaError {308, Field::JahrVon};
+    if (!criteria.jahrBis.empty() && !isYearText(criteria.jahrBis))
+        return SearchCriteriaError {308, Field::JahrBis};
+    const int von = searchYear(criteria.jahrVon);
+    const int bis = searchYear(criteria.jahrBis);
+    if (von != -1 && bis != -1 && bis < von)
+        return SearchCriteriaError {309, Field::JahrBis};
+    return std::nullopt;
+}
+
+int searchYear(const std::string& field) { return field.empty() ? -1 : leadingNumber(field); }
+
+RecordMatcher::RecordMatcher(const SearchCriteria& c)
+    : m_scope(c.scope), m_types(c.fileTypes), m_von(searchYear(c.jahrVon)), m_bis(searchYear(c.jahrBis)),
+      m_invert(c.umdrehen)
+{
+    const auto addText = [this](std::string CListData::*field, const std::string& text) {
+        if (auto query = prepareQuery(text))
+            m_texts.push_back({field, std::move(*query), false});
+    };
+    const auto addChoice = [this](std::string CListData::*field, const std::string& text) {
+        if (!text.empty())
+            m_texts.push_back({field, TextQuery {{{toUpperCodePage(text)}}}, true});
+    };
+    addText(&CListData::m_strAlbum, c.album);
+    addText(&CListData::m_strAlbumzusatz, c.albumzusatz);
+    addText(&CListData::m_strCoInterpret, c.coInterpret);
+    addChoice(&CListData::m_strBewertung, c.bewertung);
+    addChoice(&CListData::m_strGenre, c.genre);
+    addChoice(&CListData::m_strUser1, c.user1);
+    addChoice(&CListData::m_strUser2, c.user2);
+    addChoice(&CListData::m_strUser3, c.user3);
+    addChoice(&CListData::m_strTempo, c.tempo);
+    addText(&CListData::m_strDateiname, c.dateiname);
+    addText(&CListData::m_strInterpret, c.interpret);
+    addText(&CListData::m_strKommentar, c.kommentar);
+    addText(&CListData::m_strSuchbegriff, c.suchbegriff);
+    addText(&CListData::m_strTitel, c.titel);
+    m_criteriaCount = static_cast<int>(m_texts.size()) + (m_von != -1) + (m_bis != -1);
+    m_or = c.oder && m_criteriaCount >= 2;
+}
+
+bool RecordMatcher::matches(const CListData& record) const
+{
+    if (!inScopeAndType(record))
+        return false;
+    return criteriaMatch(record) != m_invert;
+}
+
+bool RecordMatcher::inScopeAndType(const CListData& record) const
+{
+    if (m_scope == SearchScope::Displayed && !record.isVisible())
+        return false;
+    if (m_scope == SearchScope::Marked && !record.isMarked())
+        return false;
+    return typeAllowed(record.m_nDateityp, m_types);
+}
+
+bool RecordMatcher::criteriaMatch(const CListData& record) const
+{
+    // AND stops at the first failing criterion, OR at the first matching one; otherwise the
+    // last criterion's result stands (true when there is none).
+    bool result = true;
+    for (const TextCriterion& t : m_texts) {
+        const std::string& field = record.*(t.field);
+        result = t.single ? matchTerm(toUpperCodePage(field), t.query.alternatives[0][0]) : matchQuery(t.query, field);
+        if (result == m_or)
+            return result;
+    }
+    if (m_von != -1 || m_bis != -1) {
+        const int year = record.m_nJahr;
+        result = (m_von == -1 || year >= m_von) && (m_bis == -1 || year <= m_bis);
+    }
+    return result;
+}
+
+} // namespace rh

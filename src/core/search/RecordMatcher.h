@@ -1,0 +1,61 @@
+#pragma once
+// The criteria of one search, prepared once (upper-cased, split, years read) and then tested
+// against each record: scope, file types, the criteria linked with AND or OR, and the
+// inversion.
+#include "core/catalogue/ListData.h"
+#include "core/search/SearchCriteria.h"
+#include "core/search/TextQuery.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rh {
+
+// Why criteria were refused: the string-table message (308: a year is not four digits,
+// 309: "bis" is below "von") and the field that gets the focus.
+struct SearchCriteriaError {
+    enum class Field { JahrVon, JahrBis };
+    int messageId = 0;
+    Field field = Field::JahrVon;
+};
+
+// Checks the year fields; nothing when the criteria can be searched.
+std::optional<SearchCriteriaError> checkSearchCriteria(const SearchCriteria& criteria);
+
+// The year of a year field: -1 when empty (call only on checked criteria).
+int searchYear(const std::string& field);
+
+class RecordMatcher {
+public:
+    explicit RecordMatcher(const SearchCriteria& criteria);
+
+    // Scope and file types first (a record failing them never matches, inverted or not),
+    // then the criteria and the inversion.
+    bool matches(const CListData& record) const;
+
+    // Criteria given (text, year bound, drop-down); OR links only from two on.
+    int criteriaCount() const { return m_criteriaCount; }
+    bool linksWithOr() const { return m_or; }
+
+private:
+    struct TextCriterion {
+        std::string CListData::*field;
+        TextQuery query;
+        bool single; // a drop-down text: one term, no splitting
+    };
+
+    bool inScopeAndType(const CListData& record) const;
+    bool criteriaMatch(const CListData& record) const;
+
+    SearchScope m_scope;
+    SearchFileTypes m_types;
+    std::vector<TextCriterion> m_texts; // in the order the search tests them
+    int m_von = -1;
+    int m_bis = -1;
+    int m_criteriaCount = 0;
+    bool m_or = false;
+    bool m_invert = false;
+};
+
+} // namespace rh

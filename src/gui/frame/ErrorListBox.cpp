@@ -1,0 +1,14 @@
+#include "gui/frame/ErrorListBox.h"
+
+#include "gui/frame/ErrorListDialog.h"
+
+namespace rh {
+
+void ErrorListBox::showErrorList(const std::string& title, const std::vector<std::string>& paths, bool hideMarking)
+{
+    ErrorListDialog dialog(title, paths, hideMarking, m_owner);
+    if (dialog.exec() == QDialog::Accepted && !hideMarking && dialog.markRows() && m_marker)
+        m_marker(paths);
+}
+
+} // namespace rh

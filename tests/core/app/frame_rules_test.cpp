@@ -1,0 +1,86 @@
+// Rules of the main window that live in the core: command enabling, the recent-file list,
+// the title, and the window rectangle in the settings.
+#include "core/app/CommandState.h"
+#include "core/app/DocumentStrings.h"
+#include "core/app/RecentFiles.h"
+#include "core/app/WindowPlacement.h"
+#include "core/catalogue/Profile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandState, EnableRulesOfTheTable)
+{
+    rh::FrameState none;
+    rh::FrameState oneRow {.records = 1, .rows = 1};
+    rh::FrameState twoSelected {.records = 3, .rows = 3, .selected = 2};
+    struct Case {
+        int id;
+        const rh::FrameState& state;
+        bool enabled;
+    } cases[] = {
+        {57600, none, true},        {32800, none, false},       {32800, oneRow, true},
+        {32776, oneRow, false},     {32776, twoSelected, true}, {32785, twoSelected, false},
+        {32822, oneRow, false},     {32822, twoSelected, true}, {32797, twoSelected, false},
+        {32778, none, false},       {32778, oneRow, true},      {32786, none, false},
+        {99999, none, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rh::commandEnabled(c.id, c.state), c.enabled) << c.id;
+
+    rh::FrameState hidden {.records = 5, .rows = 2};
+    EXPECT_TRUE(rh::commandEnabled(32797, hidden)); // show all rows: some are hidden
+    rh::FrameState clip {.clipboardHasData = true};
+    EXPECT_TRUE(rh::commandEnabled(32826, clip));
+    EXPECT_FALSE(rh::commandEnabled(32826, none));
+}
+
+TEST(RecentFiles, NewestFirstEachOnceAtMostFifteen)
+{
+    rh::RecentFiles list({"/a", "", "/b", "/a"});
+    EXPECT_EQ(list.files(), (std::vector<std::string> {"/a", "/b"}));
+    list.add("/b");
+    EXPECT_EQ(list.files(), (std::vector<std::string> {"/b", "/a"}));
+    for (int i = 0; i < 20; ++i)
+        list.add("/f" + std::to_string(i));
+    ASSERT_EQ(list.files().size(), 15u);
+    EXPECT_EQ(list.files().front(), "/f19");
+    EXPECT_EQ(list.files().back(), "/f5");
+    list.remove("/f19");
+    EXPECT_EQ(list.files().front(), "/f18");
+}
+
+TEST(DocumentStrings, TitlesAndTheDocumentString)
+{
+    const auto& s = rh::projectDocumentStrings();
+    EXPECT_EQ(s.windowTitle, "Rillenhof");
+    EXPECT_EQ(s.filterName, "Rillenhof Projektdatei");
+    EXPECT_EQ(s.filterExt, ".rhof");
+    EXPECT_EQ(s.typeId, "Rillenhof.Document");
+    EXPECT_EQ(rh::mainWindowTitle(""), "Unbenannt[*] - Rillenhof");
+    EXPECT_EQ(rh::mainWindowTitle("/home/u/Jazz.rhof"), "Jazz.rhof[*] - Rillenhof");
+    EXPECT_EQ(rh::withProjectExtension("/p/a"), "/p/a.rhof");
+    EXPECT_EQ(rh::withProjectExtension("/p/a.RHOF"), "/p/a.RHOF");
+    EXPECT_EQ(rh::parseDocumentStrings("A\n\nc").fileNewName, "c");
+}
+
+TEST(WindowPlacement, StoredRectangleRoundTripAndEmptyOneIsIgnored)
+{
+    rhtest::TempDir dir;
+    rh::Profile p(dir.file("Rillenhof.ini"));
+    EXPECT_FALSE(rh::readMainWindowRect(p).has_value());
+    rh::writeMainWindowRect(p, {10, 20, 810, 620});
+    EXPECT_EQ(rh::readMainWindowRect(p), (rh::WindowRect {10, 20, 810, 620}));
+    rh::writeMainWindowRect(p, {10, 20, 10, 620});
+    EXPECT_FALSE(rh::readMainWindowRect(p).has_value());
+}
+
+TEST(WindowPlacement, RectangleOffEveryScreenComesBack)
+{
+    const rh::WindowRect screens[] = {{0, 0, 1280, 800}, {1280, 0, 2560, 1024}};
+    const rh::WindowRect onSecond {1500, 100, 2300, 700};
+    EXPECT_EQ(rh::keepOnScreens(onSecond, screens), onSecond);
+    EXPECT_EQ(rh::keepOnScreens({3000, 100, 3800, 700}, screens), (rh::WindowRect {0, 0, 800, 600}));
+    EXPECT_EQ(rh::keepOnScreens({-5000, 0, -1000, 2000}, screens), (rh::WindowRect {0, 0, 1280, 800}));
+}

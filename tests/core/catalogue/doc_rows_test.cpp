@@ -1,0 +1,179 @@
+#include "doc_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using Titles = std::vector<std::string>;
+
+class DocRowsTest : public ::testing::Test, public rhtest::DocFixture {};
+
+TEST_F(DocRowsTest, DuplicatesKeepTheLowestRow)
+{
+    add("C:\\Musik\\song.mp3", "first");
+    add("C:\\other.mp3", "other");
+    add("c:\\MUSIK\\Song.MP3", "second");
+    add("C:\\Musik\\SONG.mp3", "third");
+    doc.removeDuplicates();
+    EXPECT_EQ(rowTitles(), (Titles {"other", "third"}));
+    EXPECT_EQ(doc.recordCount(), 2);
+    EXPECT_EQ(list.rowCount, 2);
+    EXPECT_TRUE(doc.isModified());
+}
+
+TEST_F(DocRowsTest, DuplicatesCompareSubstitutedPathsOfDisplayedRowsOnly)
+{
+    doc.parameters().add("D:\\Alt", "/musik", true);
+    add("D:\\Alt\\a.mp3", "old");
+    add("/musik/a.mp3", "new");
+    CListData* hidden = add("/musik/a.mp3", "hidden");
+    doc.setDisplayed(hidden, false);
+    doc.removeDuplicates();
+    EXPECT_EQ(rowTitles(), (Titles {"new"}));
+    EXPECT_EQ(doc.recordCount(), 2); // the hidden record is not compared
+}
+
+TEST_F(DocRowsTest, ShowOnlyMarkedThenShowAllAppendsTheHiddenRecords)
+{
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        add(t);
+    list.selected = {1, 3};
+    doc.showOnlyMarkedRows();
+    EXPECT_EQ(rowTitles(), (Titles {"b", "d"}));
+    EXPECT_EQ(list.selected, (std::set<int> {0, 1}));
+    EXPECT_EQ(doc.recordCount(), 5);
+    doc.showAllRows();
+    EXPECT_EQ(rowTitles(), (Titles {"b", "d", "a", "c", "e"}));
+    EXPECT_EQ(list.rowCount, 5);
+}
+
+TEST_F(DocRowsTest, SelectionAndFocusFollowTheRecordsThroughASort)
+{
+    for (const char* t : {"d", "b", "a", "c"})
+        add(t);
+    list.selected = {0, 1}; // d, b
+    list.focus = 1;
+    COMPAREPARAMETER p;
+    p.addKey(COL_TITEL, 1);
+    doc.sort(p);
+    EXPECT_EQ(rowTitles(), (Titles {"a", "b", "c", "d"}));
+    EXPECT_EQ(selectedTitles(), (Titles {"b", "d"}));
+    EXPECT_EQ(doc.displayedAt(list.focus)->m_strTitel, "b");
+    for (const CListData* r : doc.displayedRows())
+        EXPECT_FALSE(r->isMarked());
+}
+
+TEST_F(DocRowsTest, RemovingRowsAsksFirstAndDeletesFilesOnlyWhenAsked)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "doc_remove";
+    std::filesystem::create_directories(dir / "keep");
+    const std::string file = (dir / "keep" / "a.mp3").string();
+    std::ofstream(file) << "x";
+    std::ofstream((dir / "keep" / "other").string()) << "x"; // the folder stays
+
+    add(file, "a");
+    add("b");
+    doc.removeMarkedRows(); // nothing selected: no question
+    EXPECT_TRUE(dialogs.deleteAsked.empty());
+
+    list.selected = {0};
+    dialogs.deleteAnswer = {false, true, false};
+    doc.removeMarkedRows();
+    EXPECT_EQ(dialogs.deleteAsked, (std::vector<int> {1}));
+    EXPECT_EQ(doc.recordCount(), 2);
+    EXPECT_FALSE(doc.isModified());
+
+    dialogs.deleteAnswer = {true, true, false}; // yes, delete the file directly
+    doc.removeMarkedRows();
+    EXPECT_EQ(rowTitles(), (Titles {"b"}));
+    EXPECT_EQ(doc.recordCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(doc.isModified());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DocRowsTest, RemovingRowsWithoutFileDeletionKeepsTheFiles)
+{
+    const auto file = std::filesystem::path(::testing::TempDir()) / "doc_keep.mp3";
+    std::ofstream(file.string()) << "x";
+    add(file.string());
+    list.selected = {0};
+    dialogs.deleteAnswer = {true, false, true};
+    doc.removeMarkedRows();
+    EXPECT_EQ(doc.recordCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+}
+
+TEST_F(DocRowsTest, ExistenceTestAsksAndMarksMissingFiles)
+{
+    const auto file = std::filesystem::path(::testing::TempDir()) / "doc_exists.mp3";
+    std::ofstream(file.string()) << "x";
+    add(file.string(), "there");
+    list.selected = {0};
+    doc.testExistence();
+    ASSERT_EQ(messages.kinds.size(), 1u);
+    EXPECT_EQ(messages.kinds[0], rh::MessageKind::Information); // 333, selection unchanged
+    EXPECT_EQ(list.selected, (std::set<int> {0}));
+
+    add("/nowhere/gone.mp3", "gone");
+    add(::testing::TempDir(), "a folder is no file");
+    doc.testExistence();
+    ASSERT_EQ(messages.kinds.size(), 2u);
+    EXPECT_EQ(messages.kinds[1], rh::MessageKind::YesNo);
+    EXPECT_NE(messages.texts[1].find('2'), std::string::npos);
+    EXPECT_EQ(selectedTitles(), (Titles {"gone", "a folder is no file"}));
+    std::filesystem::remove(file);
+}
+
+TEST_F(DocRowsTest, RefreshTakesTheFileOverAndListsUnreadableFiles)
+{
+    doc.parameters().add("X:\\Alt", "/neu", true);
+    CListData* r = add("X:\\Alt\\a.mp3", "stale");
+    r->m_nSortNr = 7;
+    add("/neu/broken.mp3", "broken");
+    files.titles["/neu/a.mp3"] = "fresh";
+    list.selected = {0, 1};
+    doc.refreshMarkedRows();
+    EXPECT_EQ(r->m_strTitel, "fresh");
+    EXPECT_EQ(r->m_strDateiname, "/neu\\a.mp3"); // the substituted path is kept
+    EXPECT_EQ(r->m_nSortNr, 7);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(errors.paths, (std::vector<std::string> {"/neu/broken.mp3"}));
+}
+
+TEST_F(DocRowsTest, MarksRowsWithLyricsOrPicturesOfExistingFiles)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    const std::string lyrics = (dir / "doc_lyrics.mp3").string();
+    const std::string picture = (dir / "doc_picture.mp3").string();
+    std::ofstream(lyrics) << "x";
+    std::ofstream(picture) << "x";
+    add(lyrics, "lyrics");
+    add(picture, "picture");
+    add("/missing.mp3", "missing");
+    files.tags[lyrics] = {true, false};
+    files.tags[picture] = {false, true};
+    files.tags["/missing.mp3"] = {true, true};
+    list.selected = {2};
+    doc.markRowsWithLyrics();
+    EXPECT_EQ(selectedTitles(), (Titles {"lyrics"}));
+    doc.markRowsWithPictures();
+    EXPECT_EQ(selectedTitles(), (Titles {"picture"}));
+    std::filesystem::remove(lyrics);
+    std::filesystem::remove(picture);
+}
+
+TEST_F(DocRowsTest, MarksRowsByPathListWithoutRegardToCase)
+{
+    add("C:\\Musik\\A.mp3", "a");
+    add("C:\\Musik\\b.mp3", "b");
+    list.selected = {1};
+    EXPECT_EQ(doc.markRowsWithPaths({"c:/musik/a.MP3"}), 1);
+    EXPECT_EQ(selectedTitles(), (Titles {"a"}));
+}
+
+} // namespace

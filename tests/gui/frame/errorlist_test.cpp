@@ -1,0 +1,92 @@
+// The error list: title, "Dateiname" column, and the box that marks the listed rows after OK.
+#include "gui/frame/ErrorListBox.h"
+#include "gui/frame/ErrorListDialog.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/widgets/NeuListCtrl.h"
+
+#include "gui/GuiTestSupport.h"
+
+#include "core/catalogue/ProjectWriter.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Presses OK in the error list dialog once it opens, after looking at it.
+void pressOkIn(std::function<void(rh::ErrorListDialog*)> look = {})
+{
+    rhtest::whenModalOpens([look](QWidget* w) {
+        auto* d = qobject_cast<rh::ErrorListDialog*>(w);
+        if (!d)
+            return;
+        if (look)
+            look(d);
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+TEST(ErrorList, ShowsTitleAndPathsAndMarksAfterOk)
+{
+    QWidget owner;
+    std::vector<std::string> marked;
+    rh::ErrorListBox box(&owner, [&](const std::vector<std::string>& p) { marked = p; });
+    const std::vector<std::string> paths {"/m/a.mp3", "/m/Jazz/Köln.mp3"};
+    QString header;
+    int rows = 0;
+    bool boxTicked = false;
+    pressOkIn([&](rh::ErrorListDialog* d) {
+        header = d->list()->headerItem()->text(0);
+        rows = d->list()->topLevelItemCount();
+        boxTicked = d->markBox()->isChecked() && !d->markBox()->isHidden();
+        EXPECT_EQ(d->windowTitle(), "Fehler");
+    });
+    box.showErrorList("Die folgenden Dateien konnten nicht eingelesen werden", paths, false);
+    EXPECT_EQ(header, "Dateiname");
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(boxTicked);
+    EXPECT_EQ(marked, paths);
+}
+
+TEST(ErrorList, UntickedBoxAndHiddenBoxMarkNothing)
+{
+    QWidget owner;
+    int calls = 0;
+    rh::ErrorListBox box(&owner, [&](const std::vector<std::string>&) { ++calls; });
+    pressOkIn([](rh::ErrorListDialog* d) { d->markBox()->setChecked(false); });
+    box.showErrorList("T", {"/a.mp3"}, false);
+    bool hidden = false;
+    pressOkIn([&](rh::ErrorListDialog* d) { hidden = d->markBox()->isHidden() && !d->markBox()->isChecked(); });
+    box.showErrorList("T", {"/a.mp3"}, true);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(ErrorList, MainWindowMarksTheRowsOfTheListedFiles)
+{
+    rhtest::ScopedSettings settings;
+    // A project with three rows, opened in the main window.
+    CListData a("/m/a.mp3"), b("/m/b.mp3"), c("/m/c.mp3");
+    CListData* records[] = {&a, &b, &c};
+    const std::string project = settings.dir().file("p.rhof");
+    rh::NullProgress none;
+    ASSERT_TRUE(rh::saveProjectFile(project, {}, records, {}, none).ok);
+    rh::MainFrame frame;
+    ASSERT_TRUE(frame.openProject(project));
+
+    pressOkIn();
+    frame.errorList().showErrorList("Die folgenden Dateien konnten nicht eingelesen werden", {"/M/C.MP3", "/m/a.mp3"},
+                                    false);
+    const auto& rows = frame.document().displayed();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]->isMarked());
+    EXPECT_FALSE(rows[1]->isMarked());
+    EXPECT_TRUE(rows[2]->isMarked());
+}
