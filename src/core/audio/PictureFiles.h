@@ -1,0 +1,25 @@
+#pragma once
+// Pictures outside the tag: the image files beside an audio file (shown when the file has no
+// embedded picture), and the export of embedded pictures into image files.
+#include "core/audio/ReaderPool.h"
+
+#include <string>
+#include <vector>
+
+namespace rh {
+
+// The image files (".JPG", ".BMP", ".PNG", ".GIF", case ignored) in the audio file's own folder,
+// not its subfolders, in directory order. The display takes the first one that decodes.
+std::vector<std::string> externalPictureCandidates(const std::string& audioNativePath);
+
+// Where an embedded picture of `audioNativePath` is exported into `targetFolder`: the audio
+// file's name with the picture's extension (".jpg" for a MIME type outside the table).
+std::string exportedPicturePath(const std::string& audioNativePath, const std::string& targetFolder,
+                                const std::string& mime);
+
+// Writes the first embedded picture of each MP3 file into `targetFolder` (an existing image file
+// of that name is replaced); files without a picture, or that cannot be written, are skipped.
+// Returns the number of image files written.
+int exportPictures(const std::vector<std::string>& audioNativePaths, const std::string& targetFolder, ReaderPool& pool);
+
+} // namespace rh
