@@ -213,6 +213,34 @@ int compareNoCaseAZ(std::string_view a, std::string_view b)
     return 0;
 }
 
+std::string sortKeyNoCaseAZ(std::string_view utf8)
+{
+    // Weights below 0xFF are one byte; larger ones (0xFF and the characters beyond the code
+    // page) are 0xFF and three bytes big-endian. The code is prefix-free and keeps the order.
+    std::string key;
+    key.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        uint32_t w;
+        if (c < 0x80) { // plain ASCII without decoding
+            w = sortWeight(c);
+            ++i;
+        } else {
+            w = sortWeight(nextCodePoint(utf8, i));
+        }
+        if (w < 0xFF) {
+            key.push_back(static_cast<char>(w));
+        } else {
+            const uint32_t rest = w - 0xFF;
+            key.push_back(static_cast<char>(0xFF));
+            key.push_back(static_cast<char>(rest >> 16));
+            key.push_back(static_cast<char>((rest >> 8) & 0xFF));
+            key.push_back(static_cast<char>(rest & 0xFF));
+        }
+    }
+    return key;
+}
+
 char32_t upperCodePage(char32_t cp)
 {
     if (cp < 0x80)

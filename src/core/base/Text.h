@@ -36,6 +36,10 @@ void appendUtf8(std::string& out, char32_t cp);
 // by its code-page byte. Returns <0, 0, >0.
 int compareNoCaseAZ(std::string_view a, std::string_view b);
 
+// A byte string whose plain byte order (std::string::compare) is the order of
+// compareNoCaseAZ, so a sort can fold each text once instead of at every comparison.
+std::string sortKeyNoCaseAZ(std::string_view utf8);
+
 // The code page's upper-case mapping (umlauts too: ä → Ä, but ß stays). Used by search,
 // directory substitution and duplicate keys.
 std::string toUpperCodePage(std::string_view utf8);

@@ -19,6 +19,13 @@ public:
         return true;
     }
 
+    // -1, 0 or +1: the sign of key k's direction, of its low 16 bits.
+    int directionSign(int k) const
+    {
+        const auto d = static_cast<int16_t>(m_nKeyDirection[k]);
+        return (d > 0) - (d < 0);
+    }
+
     int32_t m_nKeyColumn[kMaxKeys] = {};
     int32_t m_nKeyDirection[kMaxKeys] = {}; // only the sign counts; 0 makes the key compare equal
     int32_t m_nKeyCount = 0;

@@ -21,5 +21,7 @@ int compareRecords(const CListData& a, const CListData& b, const COMPAREPARAMETE
 // The process-wide comparison counter shown by the trace after a sort.
 int64_t sortLoopCount();
 void resetSortLoopCount();
+// For sorts that count their comparisons themselves and add them once at the end.
+void addSortLoops(int64_t count);
 
 } // namespace rh
