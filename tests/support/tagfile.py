@@ -8,6 +8,7 @@ Usage: tagfile.py FILE VERSION FRAME=VALUE ...
   USLT=text               a lyrics frame
   PRIV=owner|hexbytes     a private frame
   APIC=n                  n pictures (tiny PNG data)
+  BIGAPIC=bytes           one picture of that many bytes (a large tag in front of the audio)
   MCDI=1, UFID=1          one such frame
   V1=title|artist|genre   (VERSION 1) an ID3v1 tag with this genre byte
 """
@@ -46,6 +47,8 @@ def main():
         elif key == "APIC":
             for i in range(int(value)):
                 tags.add(id3.APIC(encoding=0, mime="image/png", type=3, desc="Bild %d" % i, data=PNG))
+        elif key == "BIGAPIC":
+            tags.add(id3.APIC(encoding=0, mime="image/jpeg", type=3, desc="Cover", data=b"\xff\xd8" + b"p" * int(value)))
         elif key == "MCDI":
             tags.add(id3.MCDI(data=b"\x01\x02"))
         elif key == "UFID":

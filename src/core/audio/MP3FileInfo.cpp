@@ -71,16 +71,15 @@ bool MP3FileInfo::read(const std::string& fileName, Id3File& file)
     m_sampleRate = static_cast<int32_t>(info->frequency);
     m_playingTime = static_cast<int32_t>(info->time);
 
-    // id3lib divides by 144 for every version; for MPEG-2 and 2.5 that halves the average
-    // bit rate and doubles the time. Take both from the VBR header instead.
-    if (m_averageBitRate > 0 && info->version != MPEGVERSION_1) {
-        const size_t audioStart = file.id3v2Size();
-        if (const auto xing = readXingHeader(file.bytes(), audioStart)) {
-            const uint64_t audioBytes = file.bytes().size() - std::min(audioStart, file.bytes().size());
-            if (const auto v = vbrFigures(*xing, audioBytes)) {
-                m_averageBitRate = v->averageBitRate;
-                m_playingTime = v->seconds;
-            }
+    // The average bit rate and the playing time of a VBR file come from its Xing header, read
+    // by our own code: id3lib divides by 144 for every MPEG version (halving the rate and doubling
+    // the time of MPEG-2 and 2.5 files), and it misses the header altogether behind a large tag
+    // (an embedded cover), reporting the first frame's rate and a wrong length.
+    const size_t audioStart = std::min(file.id3v2Size(), file.bytes().size());
+    if (const auto xing = readXingHeader(file.bytes(), audioStart); xing && xing->isVbr) {
+        if (const auto v = vbrFigures(*xing, file.bytes().size() - audioStart)) {
+            m_averageBitRate = v->averageBitRate;
+            m_playingTime = v->seconds;
         }
     }
 

@@ -57,6 +57,20 @@ TEST(Mp3Technical, StreamsFromLame)
     }
 }
 
+TEST(Mp3Technical, VbrHeaderBehindALargeTag)
+{
+    // id3lib misses the Xing header behind a tag with an embedded cover and would report the
+    // first frame's rate and a length from it.
+    rhtest::TempDir dir;
+    const std::string path = makeMp3(dir, "cover.mp3", {"-V", "4"}, 10.0);
+    tagWithMutagen(path, 3, {"BIGAPIC=20000", "TIT2=Mit Bild"});
+    const AudioFields f = read(path);
+    EXPECT_EQ(f.vbr, 1);
+    EXPECT_EQ(f.laenge, 10);
+    EXPECT_LT(f.bitRate, 128);
+    EXPECT_EQ(f.titel, "Mit Bild");
+}
+
 TEST(Mp3Technical, UnreadableFiles)
 {
     rhtest::TempDir dir;
