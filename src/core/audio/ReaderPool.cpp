@@ -100,7 +100,10 @@ ReaderPool::ReaderPool(Options options)
         const char* env = std::getenv("RILLENHOF_READER");
         m_program = env && *env ? env : siblingProgram("rillenhof-reader");
     }
-    m_workerCount = options.workers > 0 ? options.workers : std::max(1u, std::thread::hardware_concurrency());
+    const char* count = std::getenv("RILLENHOF_READERS");
+    m_workerCount = options.workers > 0 ? options.workers
+                  : count && std::atoi(count) > 0 ? std::min(std::atoi(count), 64)
+                  : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 0; i < m_workerCount; ++i)
         m_workers.push_back(std::make_unique<Worker>());
 }
