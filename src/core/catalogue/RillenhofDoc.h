@@ -16,6 +16,7 @@
 #include "core/search/RecordMatcher.h"
 #include "core/search/SearchHistory.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,8 @@ private:
     void displayMatching(size_t from, size_t to, size_t hiddenFrom, const RecordMatcher& matcher);
     void saveSubProjects(const std::string& projectPath);
     void markRowsWithTag(bool lyrics);
+    // Visits the displayed rows in order under progress (string textId) and the cancel test.
+    void forEachDisplayedRow(int textId, const std::function<void(size_t)>& visit);
     // Deletes the records in `doomed` from the rows and the project.
     void eraseRecords(const std::unordered_set<CListData*>& doomed);
     std::vector<int> selectedRows();

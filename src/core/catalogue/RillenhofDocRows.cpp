@@ -100,12 +100,12 @@ void CRillenhofDoc::refreshMarkedRows()
         m_env.errors->showErrorList(std::string(loadString(329)), failed, false);
 }
 
-void CRillenhofDoc::markModifiedFiles()
+void CRillenhofDoc::forEachDisplayedRow(int textId, const std::function<void(size_t)>& visit)
 {
-    clearSelection();
+    // The frame of the long operations over the displayed rows: progress with the given text,
+    // at most once a second a progress step and the cancel test (ESC keeps what was done).
     progress().clearCancel();
-    progress().start(displayedCount(), 307);
-    std::vector<std::string> failed;
+    progress().start(displayedCount(), textId);
     Ticker ticker;
     for (size_t i = 0; i < m_displayed.size(); ++i) {
         if (ticker.due()) {
@@ -113,16 +113,23 @@ void CRillenhofDoc::markModifiedFiles()
             if (progress().cancelRequested())
                 break;
         }
-        CListData& r = *m_displayed[i];
-        const auto facts = fileFactsOf(nativePathOf(r));
-        if (!facts) {
-            failed.push_back(substitutedPath(r));
-            continue;
-        }
-        if (r.m_dtDatei.oleDate() < facts->modified.oleDate())
-            r.setMarked(true);
+        visit(i);
     }
     progress().end();
+}
+
+void CRillenhofDoc::markModifiedFiles()
+{
+    clearSelection();
+    std::vector<std::string> failed;
+    forEachDisplayedRow(307, [&](size_t i) {
+        CListData& r = *m_displayed[i];
+        const auto facts = fileFactsOf(nativePathOf(r));
+        if (!facts)
+            failed.push_back(substitutedPath(r));
+        else if (r.m_dtDatei.oleDate() < facts->modified.oleDate())
+            r.setMarked(true);
+    });
     refreshViews();
     if (!failed.empty() && m_env.errors)
         m_env.errors->showErrorList(std::string(loadString(329)), failed, false);
@@ -130,20 +137,11 @@ void CRillenhofDoc::markModifiedFiles()
 
 void CRillenhofDoc::testExistence()
 {
-    progress().clearCancel();
-    progress().start(displayedCount(), 302);
     std::vector<size_t> missing;
-    Ticker ticker;
-    for (size_t i = 0; i < m_displayed.size(); ++i) {
-        if (ticker.due()) {
-            progress().position(static_cast<int>(i));
-            if (progress().cancelRequested())
-                break;
-        }
+    forEachDisplayedRow(302, [&](size_t i) {
         if (!isExistingFile(nativePathOf(*m_displayed[i])))
             missing.push_back(i);
-    }
-    progress().end();
+    });
     if (!m_env.messages)
         return;
     if (missing.empty()) {
@@ -165,23 +163,14 @@ void CRillenhofDoc::markRowsWithPictures() { markRowsWithTag(false); }
 void CRillenhofDoc::markRowsWithTag(bool lyrics)
 {
     clearSelection();
-    progress().clearCancel();
-    progress().start(displayedCount(), 307);
-    Ticker ticker;
-    for (size_t i = 0; i < m_displayed.size(); ++i) {
-        if (ticker.due()) {
-            progress().position(static_cast<int>(i));
-            if (progress().cancelRequested())
-                break;
-        }
+    forEachDisplayedRow(307, [&](size_t i) {
         const std::string path = nativePathOf(*m_displayed[i]);
         if (!isExistingFile(path))
-            continue;
+            return;
         const auto facts = files().tagFacts(path);
         if (facts && (lyrics ? facts->hasLyrics : facts->hasPictures))
             m_displayed[i]->setMarked(true);
-    }
-    progress().end();
+    });
     notify(HINT_APPLY_MARKS);
 }
 
