@@ -8,6 +8,7 @@
 // hold the same records, each at most once. LD_MARKIERT is a hand-over bit: operations set
 // it and send HINT_APPLY_MARKS, and the list selects the rows of takeMarkedRows().
 #include "core/app/ProjectDocument.h"
+#include "core/audio/AudioScan.h"
 #include "core/base/Ports.h"
 #include "core/catalogue/DocPorts.h"
 #include "core/catalogue/ListData.h"
@@ -42,6 +43,9 @@ public:
     ~CRillenhofDoc() override;
     CRillenhofDoc(const CRillenhofDoc&) = delete;
     CRillenhofDoc& operator=(const CRillenhofDoc&) = delete;
+
+    // The windows are made after the document; they hand in their ports here.
+    void setEnvironment(const DocEnvironment& env) { m_env = env; }
 
     void addObserver(DocObserver* observer);
     void removeObserver(DocObserver* observer);
@@ -82,6 +86,10 @@ public:
     bool addAudioFile(const std::string& path, const std::optional<FileFacts>& facts = std::nullopt);
     // Dropped files (already expanded): project files merged, audio files added.
     void addFiles(const std::vector<std::string>& paths);
+    // The files chosen in "Einlesen von Audiodateien", with the facts of the scan: read,
+    // appended, displayed and marked under `progress` (ESC keeps what was added); the
+    // unreadable ones are collected. Returns how many were added.
+    int takeOverFiles(const std::vector<ScanEntry>& entries, ProgressPort& progress);
     const std::vector<std::string>& unreadableFiles() const { return m_unreadable; }
     void clearUnreadableFiles() { m_unreadable.clear(); }
 
@@ -108,6 +116,9 @@ private:
     void runSearch();
     void displayMatching(size_t from, size_t to, size_t hiddenFrom, const RecordMatcher& matcher);
     void saveSubProjects(const std::string& projectPath);
+    // A file the readers answered for: its record appended, displayed and marked, or (none)
+    // its path listed as unreadable. Files skipped after a cancel are not answered.
+    bool takeReadRecord(std::unique_ptr<CListData> record, bool answered, const std::string& path);
     void markRowsWithTag(bool lyrics);
     // Visits the displayed rows in order under progress (string textId) and the cancel test.
     void forEachDisplayedRow(int textId, const std::function<void(size_t)>& visit);
