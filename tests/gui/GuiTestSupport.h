@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -39,13 +40,25 @@ inline void whenModalOpens(std::function<void(QWidget*)> act, int triesLeft = 20
     });
 }
 
+// Confirms the next dialog as OK would (the search dialog that comes before a project opens).
+inline void acceptNextDialog()
+{
+    whenModalOpens([](QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->accept();
+    });
+}
+
 // Clicks the button with that text in the next message box; stores the box's text.
 inline void answerMessageBox(const QString& buttonText, QString* seenText = nullptr)
 {
     whenModalOpens([buttonText, seenText](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box)
+        if (!box) {
+            // Another dialog first (the search before opening): wait for the box behind it.
+            QTimer::singleShot(20, [buttonText, seenText] { answerMessageBox(buttonText, seenText); });
             return;
+        }
         if (seenText)
             *seenText = box->text();
         for (QAbstractButton* b : box->buttons()) {

@@ -48,8 +48,11 @@ void ColumnLayout::load(const Profile& settings)
         e.bVisible = settings.getInt(section, kColVisible, e.bVisible);
         e.nOrder = settings.getInt(section, kColOrder, c);
         e.nWidth = settings.getInt(section, kColWidth, e.nWidth);
-        if (const int field = userFieldOfColumn(c); field != 0 && e.bVisible)
-            e.bVisible = settings.get(userSwitch(field)) != 0 ? 1 : 0;
+        m_hiddenBySwitch[static_cast<size_t>(c)] = false;
+        if (const int field = userFieldOfColumn(c); field != 0 && e.bVisible && settings.get(userSwitch(field)) == 0) {
+            e.bVisible = 0;
+            m_hiddenBySwitch[static_cast<size_t>(c)] = true;
+        }
     }
     m_table[0].nWidth = kIconWidth;
     mapShownColumns();
@@ -60,7 +63,7 @@ void ColumnLayout::save(Profile& settings) const
     for (int c = 0; c < kColumns; ++c) {
         const SPALTENDATEN& e = m_table[static_cast<size_t>(c)];
         const std::string section = columnSection(c);
-        settings.writeInt(section, kColVisible, e.bVisible);
+        settings.writeInt(section, kColVisible, m_hiddenBySwitch[static_cast<size_t>(c)] ? 1 : e.bVisible);
         settings.writeInt(section, kColOrder, e.nOrder);
         settings.writeInt(section, kColWidth, c == 0 ? kIconWidth : e.nWidth);
     }

@@ -55,6 +55,8 @@ private:
     void mapShownColumns();
 
     std::array<SPALTENDATEN, kColumns> m_table;
+    // User columns hidden only because their user field is off keep their stored visibility.
+    std::array<bool, kColumns> m_hiddenBySwitch {};
     std::vector<int> m_shown;
 };
 

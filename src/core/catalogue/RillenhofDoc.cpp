@@ -163,9 +163,9 @@ void CRillenhofDoc::eraseRecords(const std::unordered_set<CListData*>& doomed)
 void CRillenhofDoc::clear()
 {
     notify(HINT_CLEAR_LIST);
-    setRowCount();
     m_displayed.clear();
     m_displayedSet.clear();
+    setRowCount();
     m_records.clear();
     m_params.clear();
     m_modified = false;
@@ -184,6 +184,8 @@ void CRillenhofDoc::sort(const COMPAREPARAMETER& param)
         if (row == focus)
             focused = m_displayed[static_cast<size_t>(row)];
     }
+    m_lastSort = param;
+    notify(HINT_SORT); // the list shows the arrow of the first key
     sortRecords(m_displayed, param);
     const std::vector<int> rows = takeMarkedRows();
     int focusRow = -1;
@@ -226,6 +228,8 @@ void CRillenhofDoc::runSearch()
     m_displayed.clear();
     m_displayedSet.clear();
     setRowCount();
+    m_lastSort = COMPAREPARAMETER();
+    notify(HINT_SORT); // a new result has no sort order yet: no arrow
     const RecordMatcher matcher(m_criteria);
     progress().start(recordCount(), 312);
     displayMatching(0, m_records.size(), m_records.size(), matcher);

@@ -94,8 +94,10 @@ public:
     void clearUnreadableFiles() { m_unreadable.clear(); }
 
     // --- ordering and searching
-    // Sorts the displayed rows; selection and focus follow their records.
+    // Sorts the displayed rows; selection and focus follow their records. The views get
+    // HINT_SORT first, with the keys in lastSort() (no keys: the rows have no order).
     void sort(const COMPAREPARAMETER& param);
+    const COMPAREPARAMETER& lastSort() const { return m_lastSort; }
     // Checks and takes the criteria, adds them to the history and runs the search.
     std::optional<SearchCriteriaError> search(const SearchCriteria& criteria);
     void applyResultSort();
@@ -145,6 +147,7 @@ private:
     CProjektData m_params;
     SearchCriteria m_criteria;
     SearchHistory m_history;
+    COMPAREPARAMETER m_lastSort;
     std::vector<std::string> m_unreadable;
     std::string m_path;
     bool m_modified = false;

@@ -48,6 +48,44 @@ bool hasExtension(std::string_view path, std::string_view upperExt)
     return toUpperCodePage(SplitPath::of(path).ext) == upperExt;
 }
 
+// What the readers gave for a list of files: a record or none (unreadable) for every file
+// they answered; files not sent after a cancel stay unanswered.
+struct ReadBatch {
+    std::vector<std::unique_ptr<CListData>> records;
+    std::vector<bool> answered;
+    int done = 0;
+};
+
+// Reads the files over all reader workers. Every 1000 ms the progress moves on and the cancel
+// test runs; a cancel the user confirms stops handing out files (the running ones finish).
+ReadBatch readFileJobs(DocFileAccess& files, const std::vector<FileJob>& jobs, ProgressPort& progress)
+{
+    ReadBatch batch;
+    batch.records.resize(jobs.size());
+    batch.answered.assign(jobs.size(), false);
+    Ticker ticker;
+    bool stopped = false;
+    files.readRecords(
+        jobs, settings().get(key::kAllgemeinShell) != 0,
+        [&batch](size_t i, std::unique_ptr<CListData> r) {
+            batch.records[i] = std::move(r);
+            batch.answered[i] = true;
+            ++batch.done;
+        },
+        [&] {
+            if (stopped || !ticker.due())
+                return stopped;
+            progress.position(batch.done);
+            if (progress.cancelRequested()) {
+                stopped = progress.confirmStop();
+                if (!stopped)
+                    progress.clearCancel();
+            }
+            return stopped;
+        });
+    return batch;
+}
+
 } // namespace
 
 FileResult CRillenhofDoc::openFile(const std::string& path)
@@ -155,14 +193,11 @@ bool CRillenhofDoc::mergeProjectFile(const std::string& path, bool useName)
     return !read.records.empty();
 }
 
-bool CRillenhofDoc::addAudioFile(const std::string& path, const std::optional<FileFacts>& facts)
+bool CRillenhofDoc::takeReadRecord(std::unique_ptr<CListData> record, bool answered, const std::string& path)
 {
-    std::unique_ptr<CListData> record;
-    const FileJob job {path, resolveAudioPath(m_params, path), facts};
-    files().readRecords({job}, settings().get(key::kAllgemeinShell) != 0,
-                        [&record](size_t, std::unique_ptr<CListData> r) { record = std::move(r); }, {});
     if (!record) {
-        m_unreadable.push_back(path);
+        if (answered)
+            m_unreadable.push_back(path);
         return false;
     }
     CListData* added = appendRecord(std::move(record));
@@ -171,9 +206,17 @@ bool CRillenhofDoc::addAudioFile(const std::string& path, const std::optional<Fi
     return true;
 }
 
+bool CRillenhofDoc::addAudioFile(const std::string& path, const std::optional<FileFacts>& facts)
+{
+    std::unique_ptr<CListData> record;
+    const FileJob job {path, resolveAudioPath(m_params, path), facts};
+    files().readRecords({job}, settings().get(key::kAllgemeinShell) != 0,
+                        [&record](size_t, std::unique_ptr<CListData> r) { record = std::move(r); }, {});
+    return takeReadRecord(std::move(record), true, path);
+}
+
 void CRillenhofDoc::addFiles(const std::vector<std::string>& paths)
 {
-    const bool shell = settings().get(key::kAllgemeinShell) != 0;
     clearSelection();
     progress().clearCancel();
     progress().start(static_cast<int>(paths.size()), 302);
@@ -187,23 +230,7 @@ void CRillenhofDoc::addFiles(const std::vector<std::string>& paths)
         jobOfPath[i] = jobs.size();
         jobs.push_back({paths[i], resolveAudioPath(m_params, paths[i]), std::nullopt});
     }
-    std::vector<std::unique_ptr<CListData>> read(jobs.size());
-    std::vector<bool> answered(jobs.size(), false);
-    Ticker ticker;
-    int done = 0;
-    files().readRecords(
-        jobs, shell,
-        [&](size_t i, std::unique_ptr<CListData> r) {
-            read[i] = std::move(r);
-            answered[i] = true;
-            ++done;
-        },
-        [&] {
-            if (!ticker.due())
-                return false;
-            progress().position(done);
-            return progress().cancelRequested();
-        });
+    ReadBatch read = readFileJobs(files(), jobs, progress());
 
     bool added = false;
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -211,16 +238,8 @@ void CRillenhofDoc::addFiles(const std::vector<std::string>& paths)
             added = mergeProjectFile(paths[i], true) || added;
             continue;
         }
-        std::unique_ptr<CListData>& r = read[jobOfPath[i]];
-        if (!r) {
-            if (answered[jobOfPath[i]]) // files skipped after a cancel are not unreadable
-                m_unreadable.push_back(paths[i]);
-            continue;
-        }
-        CListData* record = appendRecord(std::move(r));
-        setDisplayed(record, true);
-        record->setMarked(true);
-        added = true;
+        const size_t j = jobOfPath[i];
+        added = takeReadRecord(std::move(read.records[j]), read.answered[j], paths[i]) || added;
     }
     progress().end();
     if (added)
@@ -230,6 +249,31 @@ void CRillenhofDoc::addFiles(const std::vector<std::string>& paths)
     if (!m_unreadable.empty() && m_env.errors)
         m_env.errors->showErrorList(std::string(loadString(329)), m_unreadable, false);
     m_unreadable.clear();
+}
+
+int CRillenhofDoc::takeOverFiles(const std::vector<ScanEntry>& entries, ProgressPort& progress)
+{
+    clearSelection();
+    m_unreadable.clear();
+    progress.clearCancel();
+    progress.start(static_cast<int>(entries.size()), 302);
+
+    std::vector<FileJob> jobs;
+    jobs.reserve(entries.size());
+    for (const ScanEntry& e : entries)
+        jobs.push_back({e.path, resolveAudioPath(m_params, e.path), e.facts});
+    ReadBatch read = readFileJobs(files(), jobs, progress);
+
+    int added = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+        added += takeReadRecord(std::move(read.records[i]), read.answered[i], entries[i].path) ? 1 : 0;
+    progress.position(read.done);
+    progress.end();
+    if (added > 0)
+        m_modified = true;
+    setRowCount();
+    refreshViews();
+    return added;
 }
 
 } // namespace rh

@@ -1,6 +1,7 @@
 #include "gui/frame/MainFrame.h"
 
 #include "core/app/WhatsNewCheck.h"
+#include "core/catalogue/DirectorySubstitution.h"
 #include "core/app/WindowPlacement.h"
 #include "core/base/ProgramVersion.h"
 #include "core/base/StringTable.h"
@@ -13,6 +14,11 @@
 #include "gui/frame/VisualStyles.h"
 #include "gui/frame/WaitCursor.h"
 #include "gui/frame/WhatsNewWindow.h"
+#include "gui/form/TextView.h"
+#include "gui/dialogs/search/DlgSearch.h"
+#include "gui/frame/GuiDocDialogs.h"
+#include "gui/listview/MyListView.h"
+#include "gui/tools/DlgLiedtext.h"
 #include "gui/resources/Resources.h"
 
 #include <QAction>
@@ -58,7 +64,7 @@ MainFrame::MainFrame(QWidget* parent)
           m_document.markRowsWithPaths(paths);
           documentChanged();
       }),
-      m_document(m_progress),
+      m_document(),
       m_fileDialogs(this),
       m_fileCommands(m_document, m_fileDialogs)
 {
@@ -69,6 +75,10 @@ MainFrame::MainFrame(QWidget* parent)
     resize(1000, 700);
     buildCommands();
     buildClientArea();
+    m_docDialogs = std::make_unique<GuiDocDialogs>(this, [this] { return searchContext(); }, m_document.history());
+    m_document.setEnvironment({&m_progress, &m_messages, &m_errorList, m_list, m_docDialogs.get(), nullptr});
+    buildListCommands();
+    buildDialogCommands();
     m_status->setPlayerPane(EngineKind::System); // the VLC engine is bound with the player work
     restorePlacement();
 
@@ -133,23 +143,29 @@ void MainFrame::buildCommands()
 
 void MainFrame::buildClientArea()
 {
-    // Placeholders until the record form and the list view arrive: same places, same sizes.
-    auto* form = new QFrame(this);
-    form->setObjectName(QStringLiteral("FormArea"));
-    form->setFrameShape(QFrame::StyledPanel);
-    form->setMinimumHeight(40);
-    auto* list = new QTableView(this);
-    list->setObjectName(QStringLiteral("ListArea"));
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_form = new CTextView(this);
+    m_form->setObjectName(QStringLiteral("FormArea"));
+    m_form->setPathResolver([this](const std::string& path) { return resolvedPath(path); });
+    m_list = new CMyListView(m_document, this);
+    connect(m_list, &CMyListView::statusCounts, this, &MainFrame::showStatusCounts);
+    connect(m_list, &CMyListView::currentRecordChanged, m_form, &CTextView::showRecord);
+    connect(m_form, &CTextView::recordChanged, this, [this](CListData* record) {
+        m_list->recordEdited(record);
+        setWindowModified(m_document.isModified());
+    });
+    connect(m_form, &CTextView::recordShown, this, [this](CListData* record) {
+        if (CDlgLiedtext* lyrics = m_lyrics.window())
+            lyrics->showRecord(record);
+    });
 
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->addWidget(form);
-    m_splitter->addWidget(list);
+    m_splitter->addWidget(m_form);
+    m_splitter->addWidget(m_list);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kFormHeight, 10000});
+    m_splitter->setSizes({kFormHeight + m_form->extraSplitterHeight(), 10000});
     setCentralWidget(m_splitter);
 }
 
@@ -162,7 +178,8 @@ FrameState MainFrame::currentState() const
 {
     FrameState s;
     s.records = m_document.recordCount();
-    s.rows = static_cast<int>(m_document.displayed().size());
+    s.rows = m_document.displayedCount();
+    s.selected = m_list ? m_list->selectedCount() : 0;
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     s.clipboardHasData = clip && !clip->formats().isEmpty();
     if (const QLineEdit* e = focusedEdit()) {
@@ -201,10 +218,21 @@ void MainFrame::documentChanged()
 {
     setWindowTitle(QString::fromStdString(m_fileCommands.windowTitle()));
     setWindowModified(m_document.isModified());
-    const int rows = static_cast<int>(m_document.displayed().size());
-    m_status->setRowCounts(rows, 0);
-    m_status->setSelection({});
+    m_list->selectionSettled();
+}
+
+std::string MainFrame::resolvedPath(const std::string& storedPath) const
+{
+    return resolveAudioPath(m_document.parameters(), storedPath);
+}
+
+void MainFrame::showStatusCounts(int rows, const std::vector<const CListData*>& selected)
+{
+    m_status->setRowCounts(rows, static_cast<int>(selected.size()));
+    m_status->setSelection(selected);
     m_status->setRecordCount(m_document.recordCount());
+    if (!m_status->progressBar())
+        m_status->showMessage(readyText());
     refreshCommandStates();
 }
 

@@ -5,12 +5,13 @@
 // window keeps one of each, and the window rectangle kept in the settings.
 #include "core/app/CommandState.h"
 #include "core/app/DocumentCommands.h"
-#include "core/app/ProjectFileDocument.h"
+#include "core/catalogue/RillenhofDoc.h"
 #include "gui/frame/ErrorListBox.h"
 #include "gui/frame/FileDialogs.h"
 #include "gui/frame/MessageBoxes.h"
 #include "gui/frame/StatusBarProgress.h"
 #include "gui/frame/ToolWindowSlot.h"
+#include "gui/tools/DlgLiedtext.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,10 +19,14 @@
 #include <functional>
 #include <memory>
 
+class CTextView;
 class QSplitter;
 
 namespace rh {
 
+class CMyListView;
+class GuiDocDialogs;
+struct SearchDialogContext;
 class MainStatusBar;
 class MainToolBar;
 class RecentFilesMenu;
@@ -41,7 +46,11 @@ public:
     QAction* commandAction(int id) const { return m_actions.value(id); }
     RecentFilesMenu* recentFiles() const { return m_recent; }
 
-    ProjectFileDocument& document() { return m_document; }
+    CRillenhofDoc& document() { return m_document; }
+    CMyListView* listView() const { return m_list; }
+    CTextView* form() const { return m_form; }
+    CDlgLiedtext* lyricsWindow() const { return m_lyrics.window(); }
+    CDlgLiedtext* showLyricsWindow();
     DocumentCommands& fileCommands() { return m_fileCommands; }
     ProgressPort& progress() { return m_progress; }
     MessagePort& messages() { return m_messages; }
@@ -70,6 +79,14 @@ protected:
 private:
     void buildCommands();
     void buildClientArea();
+    void buildListCommands();
+    void buildDialogCommands();
+    SearchDialogContext searchContext() const;
+    void search();
+    void sortWithDialog();
+    void readAudioFiles();
+    std::string resolvedPath(const std::string& storedPath) const;
+    void showStatusCounts(int rows, const std::vector<const CListData*>& selected);
     void addHandler(int id, std::function<void()> handler);
     FrameState currentState() const;
     void restorePlacement();
@@ -82,12 +99,16 @@ private:
     StatusBarProgress m_progress;
     MessageBoxes m_messages;
     ErrorListBox m_errorList;
-    ProjectFileDocument m_document;
+    CRillenhofDoc m_document;
     FileDialogs m_fileDialogs;
     DocumentCommands m_fileCommands;
 
     MainToolBar* m_toolBar = nullptr;
     QSplitter* m_splitter = nullptr;
+    CMyListView* m_list = nullptr;
+    CTextView* m_form = nullptr;
+    ToolWindowSlot<CDlgLiedtext> m_lyrics;
+    std::unique_ptr<GuiDocDialogs> m_docDialogs;
     RecentFilesMenu* m_recent = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, std::function<void()>> m_handlers;

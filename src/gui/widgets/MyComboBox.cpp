@@ -3,7 +3,9 @@
 #include "core/catalogue/ChoiceList.h"
 #include "core/catalogue/Profile.h"
 #include "core/catalogue/SettingsFile.h"
+#include "gui/form/DlgNewEntry.h"
 
+#include <QContextMenuEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -71,4 +73,38 @@ void CMyComboBox::showValue(const std::string& value)
 std::string CMyComboBox::value() const
 {
     return currentIndex() < 0 ? std::string() : currentText().toStdString();
+}
+
+bool CMyComboBox::editList()
+{
+    if (m_section.empty())
+        return false;
+    const std::vector<std::string> before = itemsOf(*this);
+    const std::string previous = value();
+    CDlgNewEntry dlg(before, previous, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const auto lines = dlg.editor().sectionLines();
+    if (!lines)
+        return false; // no GUID keys to be had: the section stays as it was
+    rh::settings().replaceSection(m_section, *lines);
+    reload();
+    const std::string chosen = dlg.selectedEntry();
+    if (!chosen.empty()) {
+        selectValue(chosen);
+    } else {
+        // Nothing chosen: the list shows no entry rather than pretending the empty one was
+        // picked, so the owner keeps its value.
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(rh::findChoice(itemsOf(*this), previous));
+    }
+    emit listModified();
+    return true;
+}
+
+void CMyComboBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QComboBox::contextMenuEvent(event);
+    event->accept();
+    editList();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // CMyComboBox: a drop-down list whose entries come from a settings section (CB_Genre …):
 // the empty entry first, the values kept sorted, no typing. Values met in records that the
-// list does not hold yet enter the list and the section.
+// list does not hold yet enter the list and the section. A right click opens the list
+// editor "Einträge verwalten" (CDlgNewEntry).
 #include <QComboBox>
 
 #include <string>
@@ -24,9 +25,17 @@ public:
     void selectValue(const std::string& value);
     std::string value() const; // the selected text; empty when none
 
+    // The list editor: on "Übernehmen" the section is rewritten under fresh GUID keys, the
+    // list refilled, the entry chosen in the editor selected and listModified() sent.
+    // True when the list was rewritten. Nothing happens for a list without a section.
+    bool editList();
+
 signals:
     // The list was edited ("Einträge verwalten"): the owner takes the selected entry.
     void listModified();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::string m_section;

@@ -99,3 +99,21 @@ TEST_F(ColumnLayoutTest, ChoicesStartWithBlankAndListShownColumnsByText)
 }
 
 } // namespace
+
+namespace {
+
+// Switching a user field off for a while must not lose its column: it comes back with the field.
+TEST_F(ColumnLayoutTest, UserColumnKeepsItsVisibilityWhileTheFieldIsOff)
+{
+    settings.writeInt("Column_26", "COL_VISIBLE", 1);
+    ColumnLayout off;
+    off.load(settings);
+    EXPECT_EQ(off.listColumnOf(26), -1);
+    off.save(settings);
+    settings.writeInt("User", "User3", 1);
+    ColumnLayout on;
+    on.load(settings);
+    EXPECT_GE(on.listColumnOf(26), 0);
+}
+
+} // namespace

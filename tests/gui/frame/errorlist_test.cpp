@@ -2,6 +2,7 @@
 #include "gui/frame/ErrorListBox.h"
 #include "gui/frame/ErrorListDialog.h"
 #include "gui/frame/MainFrame.h"
+#include "gui/listview/MyListView.h"
 #include "gui/widgets/NeuListCtrl.h"
 
 #include "gui/GuiTestSupport.h"
@@ -79,14 +80,11 @@ TEST(ErrorList, MainWindowMarksTheRowsOfTheListedFiles)
     rh::NullProgress none;
     ASSERT_TRUE(rh::saveProjectFile(project, {}, records, {}, none).ok);
     rh::MainFrame frame;
+    rhtest::acceptNextDialog(); // the search before opening
     ASSERT_TRUE(frame.openProject(project));
 
     pressOkIn();
     frame.errorList().showErrorList("Die folgenden Dateien konnten nicht eingelesen werden", {"/M/C.MP3", "/m/a.mp3"},
                                     false);
-    const auto& rows = frame.document().displayed();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_TRUE(rows[0]->isMarked());
-    EXPECT_FALSE(rows[1]->isMarked());
-    EXPECT_TRUE(rows[2]->isMarked());
+    EXPECT_EQ(frame.listView()->selectedRows(), (std::vector<int> {0, 2}));
 }

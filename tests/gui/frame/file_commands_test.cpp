@@ -38,6 +38,7 @@ protected:
 
 TEST_F(FileCommandsTest, OpenShowsNameCountsAndRecentEntry)
 {
+    rhtest::acceptNextDialog(); // the search before opening
     ASSERT_TRUE(frame.openProject(project));
     EXPECT_EQ(frame.windowTitle(), "Sammlung.rhof[*] - Rillenhof");
     EXPECT_FALSE(frame.isWindowModified());
@@ -52,6 +53,7 @@ TEST_F(FileCommandsTest, OpenShowsNameCountsAndRecentEntry)
 
 TEST_F(FileCommandsTest, ClosingModifiedProjectAsksAndCancelKeepsIt)
 {
+    rhtest::acceptNextDialog(); // the search before opening
     ASSERT_TRUE(frame.openProject(project));
     frame.document().setModified(true);
     frame.documentChanged();
@@ -78,6 +80,7 @@ TEST_F(FileCommandsTest, ClosingModifiedProjectAsksAndCancelKeepsIt)
 
 TEST_F(FileCommandsTest, YesSavesBeforeClosing)
 {
+    rhtest::acceptNextDialog(); // the search before opening
     ASSERT_TRUE(frame.openProject(project));
     std::filesystem::remove(project);
     frame.document().setModified(true);
@@ -89,10 +92,12 @@ TEST_F(FileCommandsTest, YesSavesBeforeClosing)
 
 TEST_F(FileCommandsTest, DamagedFileIsReportedAndTheOpenProjectStays)
 {
+    rhtest::acceptNextDialog(); // the search before opening
     ASSERT_TRUE(frame.openProject(project));
     const std::string broken = settings.dir().write("kaputt.rhof", "keine Projektdatei");
     QString message;
     rhtest::answerMessageBox("OK", &message);
+    rhtest::acceptNextDialog();
     EXPECT_FALSE(frame.openProject(broken));
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(frame.fileCommands().path(), project);

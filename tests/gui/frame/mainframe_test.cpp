@@ -70,7 +70,7 @@ TEST_F(MainFrameTest, CommandsFollowTheirRulesAndLaterWorkStaysDisabled)
     for (int id : {57600, 57601, 57602, 57603, 57604, 57664, 32852, 510, 518})
         EXPECT_TRUE(frame.commandAction(id)->isEnabled()) << id;
     // Rules that the empty project does not meet, and commands of later work.
-    for (int id : {32800, 32776, 32785, 32786, 32778, 32799, 32771})
+    for (int id : {32800, 32776, 32785, 32786, 32778, 32771})
         EXPECT_FALSE(frame.commandAction(id)->isEnabled()) << id;
     // Every command of the table is in the menus or on the toolbar.
     EXPECT_NE(frame.mainToolBar()->ownActions().value(1314), nullptr);

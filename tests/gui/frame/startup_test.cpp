@@ -100,8 +100,9 @@ TEST_F(StartUpTest, ProjectOnTheCommandLineIsOpenedAfterTheWindowShows)
     rh::CRillenhofApp app({missing}, socket);
     ASSERT_EQ(app.startUp(), rh::CRillenhofApp::Start::Run);
     QString message;
+    rhtest::acceptNextDialog(); // the search before opening
     rhtest::answerMessageBox("OK", &message);
-    QTest::qWait(100);
+    QTest::qWait(300);
     EXPECT_FALSE(message.isEmpty()); // the open ran (and said why it failed)
     EXPECT_TRUE(app.frame()->isVisible());
     app.shutDown();

@@ -1,0 +1,78 @@
+// CMainFrame: the commands that open a dialog or tool window on the project: reading audio
+// files, searching, sorting, the lyrics window.
+#include "gui/frame/MainFrame.h"
+
+#include "core/base/StringTable.h"
+#include "core/catalogue/ColumnLayout.h"
+#include "core/catalogue/SettingsFile.h"
+#include "gui/dialogs/audio/DlgReadAudiofiles.h"
+#include "gui/dialogs/ordering/DlgSort.h"
+#include "gui/dialogs/search/DlgSearch.h"
+#include "gui/form/TextView.h"
+#include "gui/frame/WaitCursor.h"
+#include "gui/listview/MyListView.h"
+#include "gui/tools/DlgLiedtext.h"
+
+namespace rh {
+
+void MainFrame::buildDialogCommands()
+{
+    addHandler(32799, [this] { readAudioFiles(); });
+    addHandler(32778, [this] { search(); });
+    addHandler(32800, [this] { sortWithDialog(); });
+    addHandler(32814, [this] { showLyricsWindow(); });
+}
+
+SearchDialogContext MainFrame::searchContext() const
+{
+    SearchDialogContext context;
+    context.rowCount = m_document.displayedCount();
+    context.projectPath = m_document.pathName();
+    const std::vector<int> selected = m_list->selectedRows();
+    context.selectedCount = static_cast<int>(selected.size());
+    context.prefillRecord = m_document.displayedAt(selected.empty() ? 0 : selected.front());
+    context.sortColumns = sortColumnChoices(m_list->columns(), settings());
+    return context;
+}
+
+void MainFrame::search()
+{
+    // The dialog works on a copy: "Abbrechen" leaves the document's criteria as they were.
+    SearchCriteria criteria = m_document.criteria();
+    CDlgSearch dialog(criteria, m_document.history(), searchContext(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CMyWaitCursor wait;
+    if (const auto error = m_document.search(criteria))
+        m_messages.message(MessageKind::Error, std::string(loadString(error->messageId)));
+    documentChanged();
+}
+
+void MainFrame::sortWithDialog()
+{
+    CDlgSort dialog(sortColumnChoices(m_list->columns(), settings()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_list->sortBy(dialog.parameter());
+    documentChanged();
+}
+
+void MainFrame::readAudioFiles()
+{
+    CDlgReadAudiofiles dialog(m_document, m_errorList, this);
+    dialog.exec();
+    documentChanged();
+}
+
+CDlgLiedtext* MainFrame::showLyricsWindow()
+{
+    CDlgLiedtext* window = m_lyrics.show(this, [this](QWidget* parent) {
+        auto* w = new CDlgLiedtext(parent);
+        w->setPathResolver([this](const std::string& path) { return resolvedPath(path); });
+        return w;
+    });
+    window->showRecord(m_list->currentRecord());
+    return window;
+}
+
+} // namespace rh

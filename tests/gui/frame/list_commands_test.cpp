@@ -1,0 +1,86 @@
+// The main window around the list: the form follows the selection, edits in the form reach
+// the row and the project, the Delete key asks before rows go.
+#include "gui/form/TextView.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/listview/MyListView.h"
+#include "gui/listview/ProjectListModel.h"
+
+#include "gui/GuiTestSupport.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    ListCommandsTest()
+    {
+        for (const char* title : {"Erste", "Zweite", "Dritte", "Vierte"}) {
+            auto r = std::make_unique<CListData>(std::string("/m/") + title + ".wav");
+            r->m_strTitel = title;
+            frame.document().setDisplayed(frame.document().appendRecord(std::move(r)), true);
+        }
+        frame.listView()->setRowCount(frame.document().displayedCount());
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    rh::CMyListView& list() { return *frame.listView(); }
+
+    rhtest::ScopedSettings settings;
+    rh::MainFrame frame;
+};
+
+TEST_F(ListCommandsTest, FormShowsTheOneSelectedRecord)
+{
+    list().setRowMarks(rh::MARK_SINGLE, 1);
+    EXPECT_EQ(frame.form()->currentRecord(), frame.document().displayedAt(1));
+    list().setRowMarks(rh::MARK_SINGLE, 2);
+    EXPECT_EQ(frame.form()->currentRecord(), nullptr);
+}
+
+TEST_F(ListCommandsTest, EditInTheFormReachesRowAndProject)
+{
+    list().setRowMarks(rh::MARK_SINGLE, 0);
+    auto* titel = qobject_cast<QLineEdit*>(frame.form()->control(1009));
+    ASSERT_NE(titel, nullptr);
+    titel->selectAll();
+    QTest::keyClicks(titel, "Neu");
+    EXPECT_EQ(frame.document().displayedAt(0)->m_strTitel, "Neu");
+    EXPECT_TRUE(frame.document().isModified());
+    EXPECT_TRUE(frame.isWindowModified());
+    const int column = list().columns().listColumnOf(COL_TITEL);
+    EXPECT_EQ(list().listModel()->index(0, column).data().toString(), QStringLiteral("Neu"));
+}
+
+TEST_F(ListCommandsTest, DeleteKeyAsksAndNoKeepsTheRows)
+{
+    list().setSelection({1, 2}, 1);
+    bool asked = false;
+    rhtest::whenModalOpens([&asked](QWidget* w) {
+        asked = w->inherits("CDlgDeleteConfirm");
+        static_cast<QDialog*>(w)->reject();
+    });
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(frame.document().displayedCount(), 4);
+}
+
+TEST_F(ListCommandsTest, SelectAllAndShowOnlyMarkedThroughTheMenuCommands)
+{
+    frame.runCommand(32772);
+    EXPECT_EQ(list().selectedCount(), 4);
+    frame.runCommand(32775);
+    EXPECT_EQ(list().selectedCount(), 0);
+    list().setSelection({0, 3}, 0);
+    frame.runCommand(32780);
+    EXPECT_EQ(frame.document().displayedCount(), 2);
+    EXPECT_EQ(list().selectedCount(), 2);
+    frame.runCommand(32797);
+    EXPECT_EQ(frame.document().displayedCount(), 4);
+}
+
+} // namespace
