@@ -26,6 +26,7 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bin/rillenhof_bench
+	./$(BUILD_DIR)/bin/rillenhof_list_bench
 
 install: build
 	cmake --install $(BUILD_DIR)

@@ -154,6 +154,7 @@ void CRillenhofDoc::eraseRecords(const std::unordered_set<CListData*>& doomed)
 {
     if (doomed.empty())
         return;
+    notify(HINT_SHOW_RECORD); // no view may keep showing a record that goes now
     std::erase_if(m_displayed, [&doomed](CListData* r) { return doomed.contains(r); });
     for (CListData* r : doomed)
         m_displayedSet.erase(r);

@@ -366,7 +366,8 @@ void CMyListView::onDocUpdate(DocHint hint, CListData* record)
 {
     switch (hint) {
     case HINT_SHOW_RECORD:
-        break; // for the form
+        emit currentRecordChanged(record); // the list only passes it on to the form
+        break;
     case HINT_RECORD_CHANGED:
         recordEdited(record);
         break;

@@ -84,3 +84,17 @@ TEST_F(ListCommandsTest, SelectAllAndShowOnlyMarkedThroughTheMenuCommands)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListCommandsTest, RemovingTheShownRecordEmptiesTheForm)
+{
+    list().setRowMarks(rh::MARK_SINGLE, 2);
+    ASSERT_NE(frame.form()->currentRecord(), nullptr);
+    rhtest::whenModalOpens([](QWidget* w) { static_cast<QDialog*>(w)->accept(); }); // "Ja"
+    frame.runCommand(32793);
+    EXPECT_EQ(frame.document().displayedCount(), 3);
+    EXPECT_EQ(frame.form()->currentRecord(), nullptr);
+}
+
+} // namespace
