@@ -63,7 +63,7 @@ public slots:
     void reject() override;
 
 signals:
-    void scanFinished();
+    void scanFinished(); // the list shows what the walk found
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
