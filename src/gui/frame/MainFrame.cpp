@@ -96,6 +96,13 @@ MainFrame::~MainFrame()
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
     storePlacement();
+    // The views hold the document and its records: they go before the members do.
+    m_document.setEnvironment({});
+    delete m_lyrics.window();
+    delete m_splitter;
+    m_splitter = nullptr;
+    m_list = nullptr;
+    m_form = nullptr;
 }
 
 void MainFrame::buildCommands()
