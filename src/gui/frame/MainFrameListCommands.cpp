@@ -44,6 +44,11 @@ void MainFrame::buildListCommands()
     }
     m_list->setContextActions(context);
     connect(m_list, &CMyListView::deleteRequested, this, [this] { runCommand(32793); });
+    // "Entf" removes rows only from the list: elsewhere in the window the key belongs to the field.
+    if (QAction* remove = commandAction(32793)) {
+        remove->setShortcutContext(Qt::WidgetShortcut);
+        m_list->addAction(remove);
+    }
     connect(m_list, &CMyListView::editWithoutSingleRow, this,
             [this] { m_messages.message(MessageKind::Error, "Fehler1"); });
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class ListCommandsTest : public ::testing::Test {
@@ -58,14 +60,14 @@ TEST_F(ListCommandsTest, EditInTheFormReachesRowAndProject)
 TEST_F(ListCommandsTest, DeleteKeyAsksAndNoKeepsTheRows)
 {
     list().setSelection({1, 2}, 1);
-    bool asked = false;
-    rhtest::whenModalOpens([&asked](QWidget* w) {
-        asked = w->inherits("CDlgDeleteConfirm");
+    auto asked = std::make_shared<bool>(false);
+    rhtest::whenModalOpens([asked](QWidget* w) {
+        *asked = w->inherits("CDlgDeleteConfirm");
         static_cast<QDialog*>(w)->reject();
     });
     list().setFocus();
     QTest::keyClick(&list(), Qt::Key_Delete);
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(*asked);
     EXPECT_EQ(frame.document().displayedCount(), 4);
 }
 
@@ -95,6 +97,31 @@ TEST_F(ListCommandsTest, RemovingTheShownRecordEmptiesTheForm)
     frame.runCommand(32793);
     EXPECT_EQ(frame.document().displayedCount(), 3);
     EXPECT_EQ(frame.form()->currentRecord(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListCommandsTest, DeleteKeyOutsideTheListRemovesNothing)
+{
+    list().setRowMarks(rh::MARK_SINGLE, 0);
+    QWidget* genre = frame.form()->control(1012);
+    ASSERT_NE(genre, nullptr);
+    genre->setFocus();
+    // A wrong confirmation would block inside keyClick: a short watch answers it, and is
+    // over before the test ends.
+    auto asked = std::make_shared<bool>(false);
+    rhtest::whenModalOpens(
+        [asked](QWidget* w) {
+            *asked = true;
+            static_cast<QDialog*>(w)->reject();
+        },
+        20);
+    QTest::keyClick(genre, Qt::Key_Delete);
+    QTest::qWait(400);
+    EXPECT_FALSE(*asked);
+    EXPECT_EQ(frame.document().displayedCount(), 4);
 }
 
 } // namespace
