@@ -313,11 +313,23 @@ void CMyListView::SetRowMarks(MarkMode mode, int row)
 
 void CMyListView::setRowCount(int count)
 {
-    if (count == m_model->rowCount()) {
+    const int before = m_model->rowCount();
+    if (count == before) {
         viewport()->update();
         return;
     }
+    // Rows added at the end ("Alle Zeilen anzeigen", merged projects) leave the rows above
+    // where they were, so their selection and focus stay; when rows go, the document says
+    // afterwards which rows to select.
+    const auto kept = count > before ? selectedRanges() : std::vector<std::pair<int, int>>();
+    const int focus = count > before ? focusedRow() : -1;
     m_model->setRows(count);
+    if (kept.empty() && focus < 0)
+        return;
+    UpdateLock lock(*this);
+    selectRanges(kept, true);
+    if (focus >= 0)
+        selectionModel()->setCurrentIndex(m_model->index(focus, 0), QItemSelectionModel::NoUpdate);
 }
 
 void CMyListView::selectionSettled()

@@ -234,3 +234,21 @@ TEST_F(ListViewTest, ClearingTheProjectEmptiesTheListAndResetsDirections)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListViewTest, ShowingAllRowsKeepsTheSelectionOfTheRowsThatStayed)
+{
+    makeView();
+    CListData* fourth = doc.displayedAt(3);
+    view->setSelection({0, 3}, 3);
+    view->showOnlyMarkedRows();
+    view->setSelection({1}, 1);
+    doc.showAllRows();
+    EXPECT_EQ(doc.displayedCount(), 10);
+    EXPECT_EQ(view->selectedRows(), (std::vector<int> {1}));
+    EXPECT_EQ(view->currentRecord(), fourth);
+    EXPECT_EQ(view->focusedRow(), 1);
+}
+
+} // namespace
