@@ -22,6 +22,8 @@
 #include "gui/resources/Resources.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -72,7 +74,10 @@ MainFrame::MainFrame(QWidget* parent)
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(programIcon());
     setStatusBar(m_status);
-    resize(1000, 700);
+    // Until the window has a stored place: most of the screen, so that the record form with
+    // its picture slots fits beside the list's columns on a usual desktop.
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    resize(screen.isEmpty() ? QSize(1000, 700) : QSize(std::max(1000, screen.width() * 9 / 10), std::max(700, screen.height() * 9 / 10)).boundedTo(screen.size()));
     buildCommands();
     buildClientArea();
     m_docDialogs = std::make_unique<GuiDocDialogs>(this, [this] { return searchContext(); }, m_document.history());
