@@ -60,10 +60,7 @@ bool DocumentCommands::openPath(const std::string& path)
         m_dialogs.showError(r.message);
     if (!r.isOk())
         return false;
-    m_path = path;
-    if (onFileUsed)
-        onFileUsed(m_path);
-    changed();
+    takePath(path);
     return true;
 }
 
@@ -89,11 +86,16 @@ bool DocumentCommands::saveTo(const std::string& path)
             m_dialogs.showError(r.message);
         return false;
     }
+    takePath(path);
+    return true;
+}
+
+void DocumentCommands::takePath(const std::string& path)
+{
     m_path = path;
     if (onFileUsed)
         onFileUsed(m_path);
     changed();
-    return true;
 }
 
 void DocumentCommands::changed()

@@ -38,6 +38,8 @@ public:
 
 private:
     bool saveTo(const std::string& path);
+    // The project now lives in this file: title, recent files, views.
+    void takePath(const std::string& path);
     void changed();
 
     ProjectDocument& m_document;
