@@ -1,10 +1,13 @@
 // CMainFrame: the commands on the rows of the project (menu "Liste" and the list's menu).
 #include "gui/frame/MainFrame.h"
+
+#include "core/base/CommandTable.h"
 #include "gui/frame/MessageBoxes.h"
 #include "gui/frame/WaitCursor.h"
 #include "gui/listview/MyListView.h"
 
 #include <QAction>
+#include <QKeySequence>
 
 namespace rh {
 
@@ -43,12 +46,13 @@ void MainFrame::buildListCommands()
             context << action;
     }
     m_list->setContextActions(context);
-    connect(m_list, &CMyListView::deleteRequested, this, [this] { runCommand(32793); });
-    // "Entf" removes rows only from the list: elsewhere in the window the key belongs to the field.
-    if (QAction* remove = commandAction(32793)) {
-        remove->setShortcutContext(Qt::WidgetShortcut);
-        m_list->addAction(remove);
+    // "Entf" removes rows only from the list (its key handler): elsewhere in the window the key
+    // belongs to the field, so the command has no window-wide shortcut; the menu still shows "Entf".
+    if (QAction* remove = commandAction(32793); remove && findCommand(32793)) {
+        remove->setShortcut(QKeySequence());
+        remove->setText(QString::fromStdString(std::string(findCommand(32793)->text))); // "…\tEntf"
     }
+    connect(m_list, &CMyListView::deleteRequested, this, [this] { runCommand(32793); });
     connect(m_list, &CMyListView::editWithoutSingleRow, this,
             [this] { m_messages.message(MessageKind::Error, "Fehler1"); });
 }
