@@ -8,7 +8,7 @@
 // Counters: ms (our time) and ratio_to_reference.
 //
 // Run: rillenhof_bench --benchmark_filter=Doc
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 #include "core/ordering/RecordSort.h"
 #include "core/search/RecordMatcher.h"
 
@@ -31,13 +31,13 @@ const char* const kGenres[] = {"Rock", "Pop", "Klassik", "Jazz", "Electronic", "
 std::unique_ptr<CListData> makeRecord(std::mt19937& rng, int i)
 {
     auto r = std::make_unique<CListData>(CListData::ForLoading {});
-    r->m_strTitel = std::string(kWords[rng() % std::size(kWords)]) + " " + kWords[rng() % std::size(kWords)];
-    r->m_strInterpret = kWords[rng() % std::size(kWords)];
-    r->m_strGenre = kGenres[rng() % std::size(kGenres)];
+    r->setTitel(std::string(kWords[rng() % std::size(kWords)]) + " " + kWords[rng() % std::size(kWords)]);
+    r->setInterpret(kWords[rng() % std::size(kWords)]);
+    r->setGenre(kGenres[rng() % std::size(kGenres)]);
     r->m_nJahr = (rng() % 10 == 0) ? -1 : static_cast<int>(1950 + rng() % 75);
     // about one row in twenty repeats an earlier file
     const int file = (rng() % 20 == 0 && i > 0) ? static_cast<int>(rng() % i) : i;
-    r->m_strDateiname = "C:\\Musik\\Ordner" + std::to_string(file % 997) + "\\Lied " + std::to_string(file) + ".mp3";
+    r->setDateiname("C:\\Musik\\Ordner" + std::to_string(file % 997) + "\\Lied " + std::to_string(file) + ".mp3");
     r->m_nDateityp = DATEITYP_MP3;
     return r;
 }
@@ -97,7 +97,7 @@ void DocSortTitle(benchmark::State& state)
 {
     COMPAREPARAMETER p;
     p.addKey(COL_TITEL, 1);
-    runSort(state, p, [](const CListData& r) { return r.m_strTitel; });
+    runSort(state, p, [](const CListData& r) { return std::string(r.titel()); });
 }
 
 void DocSortYear(benchmark::State& state)
@@ -112,7 +112,7 @@ void DocSortGenreYear(benchmark::State& state)
     COMPAREPARAMETER p;
     p.addKey(COL_GENRE, 1);
     p.addKey(COL_JAHR, -1);
-    runSort(state, p, [](const CListData& r) { return std::make_pair(r.m_strGenre, -r.m_nJahr); });
+    runSort(state, p, [](const CListData& r) { return std::make_pair(std::string(r.genre()), -r.m_nJahr); });
 }
 
 void DocSearchThree(benchmark::State& state)
@@ -137,8 +137,8 @@ void DocSearchThree(benchmark::State& state)
         start = Clock::now();
         size_t plain = 0;
         for (const CListData* r : rows)
-            plain += r->m_strTitel.find("Liebe") != std::string::npos || r->m_strInterpret.find("Nacht") != std::string::npos ||
-                     r->m_strGenre.find("Rock") != std::string::npos;
+            plain += r->titel().find("Liebe") != std::string::npos || r->interpret().find("Nacht") != std::string::npos ||
+                     r->genre().find("Rock") != std::string::npos;
         reference += msSince(start);
         benchmark::DoNotOptimize(plain);
     }
@@ -158,7 +158,7 @@ void DocRemoveDuplicates(benchmark::State& state)
         auto start = Clock::now();
         std::unordered_set<std::string> seen;
         for (const CListData* r : doc.displayedRows())
-            seen.insert(r->m_strDateiname);
+            seen.emplace(r->dateiname());
         reference += msSince(start);
         start = Clock::now();
         doc.removeDuplicates();

@@ -60,23 +60,23 @@ CListData syntheticRecord(std::mt19937& rng, int i)
     CListData r("C:\\Musik\\" + artist + "\\" + album + " (" + std::to_string(year) + ")\\"
                 + (track < 10 ? "0" : "") + std::to_string(track) + " - " + title + ".mp3");
     r.m_nDateigroesse = 2000000 + static_cast<int32_t>(rng() % 8000000);
-    r.m_strVersion = "MPEG 1";
-    r.m_strLayer = "Layer III";
+    r.setVersion("MPEG 1");
+    r.setLayer("Layer III");
     r.m_nBitRate = (rng() % 4) ? 192 : 320;
     r.m_bVBR = static_cast<int32_t>(rng() % 2);
     r.m_nSampleRate = 44100;
-    r.m_strKanal = "Joint Stereo";
+    r.setKanal("Joint Stereo");
     r.m_nLaenge = 120 + static_cast<int32_t>(rng() % 300);
-    r.m_strInterpret = artist;
-    r.m_strTitel = title;
+    r.setInterpret(artist);
+    r.setTitel(title);
     r.m_nTrack = track;
-    r.m_strAlbum = album;
+    r.setAlbum(album);
     r.m_nJahr = year;
-    r.m_strGenre = kGenres[rng() % std::size(kGenres)];
+    r.setGenre(kGenres[rng() % std::size(kGenres)]);
     if (rng() % 3 == 0)
-        r.m_strKommentar = "Aufgenommen in " + words(rng, 3);
+        r.setKommentar("Aufgenommen in " + words(rng, 3));
     if (rng() % 4 == 0)
-        r.m_strBewertung = "****";
+        r.setBewertung("****");
     r.m_dtDatei = rh::DateTime(40000.0 + static_cast<double>(rng() % 5000) + 0.5);
     return r;
 }

@@ -1,7 +1,7 @@
 // How the list behaves with a million rows (offscreen): each step of a user's first minute
 // with a large project, against a reference measured in the same run.
 //   rillenhof_list_bench [rows]
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/ordering/RecordSort.h"
 #include "gui/listview/MyListView.h"
@@ -29,11 +29,11 @@ std::unique_ptr<CListData> syntheticRecord(std::mt19937& rng, int i)
     static const char* const words[] = {"Love", "Night", "Blue", "River", "Fire", "Heart", "Road", "Rain", "Gold", "Dream"};
     auto r = std::make_unique<CListData>();
     auto word = [&] { return std::string(words[rng() % 10]); };
-    r->m_strTitel = word() + " " + word() + " " + std::to_string(i);
-    r->m_strInterpret = word() + " Band";
-    r->m_strAlbum = word() + " " + word();
-    r->m_strGenre = word();
-    r->m_strDateiname = "/musik/" + r->m_strInterpret + "/" + std::to_string(i) + ".mp3";
+    r->setTitel(word() + " " + word() + " " + std::to_string(i));
+    r->setInterpret(word() + " Band");
+    r->setAlbum(word() + " " + word());
+    r->setGenre(word());
+    r->setDateiname("/musik/" + std::string(r->interpret()) + "/" + std::to_string(i) + ".mp3");
     r->m_nDateityp = DATEITYP_MP3;
     r->m_nTrack = static_cast<int>(rng() % 20);
     r->m_nJahr = 1960 + static_cast<int>(rng() % 60);

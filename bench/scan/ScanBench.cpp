@@ -86,7 +86,7 @@ double ourScan(const std::string& root, size_t& records, size_t& titles)
         if (!r)
             return;
         ++records;
-        titles += r->m_strTitel.empty() ? 0 : 1;
+        titles += r->titel().empty() ? 0 : 1;
     });
     return seconds(start);
 }

@@ -51,19 +51,19 @@ bool probe(const std::string& path, Line& line)
     if (!r)
         return false;
     line[TYPE] = kTypes[r->m_nDateityp >= 0 && r->m_nDateityp <= DATEITYP_M4A ? r->m_nDateityp : 0];
-    line[VERSION] = r->m_strVersion;
-    line[KANAL] = r->m_strKanal;
+    line[VERSION] = r->version();
+    line[KANAL] = r->kanal();
     line[BITRATE] = number(r->m_nBitRate);
     line[SAMPLERATE] = number(r->m_nSampleRate);
     line[LAENGE] = number(r->m_nLaenge);
     line[VBR] = std::to_string(r->m_bVBR);
-    line[TITEL] = r->m_strTitel;
-    line[INTERPRET] = r->m_strInterpret;
-    line[ALBUM] = r->m_strAlbum;
+    line[TITEL] = r->titel();
+    line[INTERPRET] = r->interpret();
+    line[ALBUM] = r->album();
     line[JAHR] = number(r->m_nJahr);
     line[TRACK] = number(r->m_nTrack);
-    line[GENRE] = r->m_strGenre;
-    line[KOMMENTAR] = r->m_strKommentar;
+    line[GENRE] = r->genre();
+    line[KOMMENTAR] = r->kommentar();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "cli/Command.h"
 #include "cli/RecordTable.h"
 #include "core/base/StringTable.h"
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include <map>
 #include <string>

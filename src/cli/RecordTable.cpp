@@ -4,7 +4,7 @@
 #include "core/base/Format.h"
 #include "core/base/StringTable.h"
 #include "core/catalogue/ColumnTable.h"
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include <algorithm>
 #include <charconv>

@@ -53,13 +53,13 @@ protected:
     std::string sampleProject()
     {
         CListData a("C:\\Musik\\Rock\\Lied.mp3");
-        a.m_strTitel = "Grüße";
-        a.m_strInterpret = "Dvořák";
+        a.setTitel("Grüße");
+        a.setInterpret("Dvořák");
         a.m_nDateigroesse = 1234567;
         a.m_nLaenge = 3725;
-        a.m_strKommentar = "Zeile 1\r\nZeile\t2";
+        a.setKommentar("Zeile 1\r\nZeile\t2");
         CListData b("/home/a/b.wav");
-        b.m_strTitel = "Zwei";
+        b.setTitel("Zwei");
         b.m_nBitRate = 128;
         b.m_bVBR = 1;
         std::vector<CListData*> records {&a, &b};

@@ -28,8 +28,8 @@ protected:
         records.reserve(rows.size());
         for (const Row& row : rows) {
             CListData& r = records.emplace_back(row.path);
-            r.m_strTitel = row.titel;
-            r.m_strGenre = row.genre;
+            r.setTitel(row.titel);
+            r.setGenre(row.genre);
             r.m_nJahr = row.jahr;
         }
         std::vector<CListData*> pointers;

@@ -12,17 +12,17 @@ namespace {
 using K = FormFieldKind;
 using L = CListData;
 
-FormField textField(int id, int label, bool editable, std::string L::*member)
+FormField textField(int id, int label, bool editable, ListText member)
 {
     return {id, label, K::Text, editable, {}, member, nullptr};
 }
 
 FormField numberField(int id, int label, K kind, bool editable, int32_t L::*member)
 {
-    return {id, label, kind, editable, {}, nullptr, member};
+    return {id, label, kind, editable, {}, std::nullopt, member};
 }
 
-FormField choiceField(int id, int label, std::string_view section, std::string L::*member)
+FormField choiceField(int id, int label, std::string_view section, ListText member)
 {
     return {id, label, K::Choice, true, section, member, nullptr};
 }
@@ -30,33 +30,33 @@ FormField choiceField(int id, int label, std::string_view section, std::string L
 const std::array<FormField, 26> kFields = [] {
     using namespace form;
     return std::array<FormField, 26> {
-        textField(kDateiname, 208, false, &L::m_strDateiname),
+        textField(kDateiname, 208, false, ListText::Dateiname),
         numberField(kDateigroesse, 209, K::FileSize, false, &L::m_nDateigroesse),
-        textField(kVersion, 210, false, &L::m_strVersion),
-        textField(kLayer, 211, false, &L::m_strLayer),
+        textField(kVersion, 210, false, ListText::Version),
+        textField(kLayer, 211, false, ListText::Layer),
         numberField(kBitRate, 212, K::Number, false, &L::m_nBitRate),
         numberField(kVbr, 0, K::Flag, false, &L::m_bVBR),
         numberField(kSampleRate, 213, K::Number, false, &L::m_nSampleRate),
-        textField(kKanal, 214, false, &L::m_strKanal),
+        textField(kKanal, 214, false, ListText::Kanal),
         numberField(kLaenge, 218, K::Length, false, &L::m_nLaenge),
         numberField(kTrack, 204, K::Number, true, &L::m_nTrack),
         numberField(kJahr, 205, K::Number, true, &L::m_nJahr),
         numberField(kSortNr, 219, K::Number, true, &L::m_nSortNr),
-        textField(kTitel, 200, true, &L::m_strTitel),
-        textField(kInterpret, 201, true, &L::m_strInterpret),
-        textField(kCoInterpret, 0, true, &L::m_strCoInterpret),
-        textField(kAlbum, 202, true, &L::m_strAlbum),
-        textField(kAlbumzusatz, 230, true, &L::m_strAlbumzusatz),
-        choiceField(kGenre, 203, kCbGenre, &L::m_strGenre),
-        choiceField(kTempo, 220, kCbTempo, &L::m_strTempo),
-        choiceField(kBewertung, 216, kCbBewertung, &L::m_strBewertung),
-        textField(kSuchbegriff, 207, true, &L::m_strSuchbegriff),
-        textField(kProjektdatei, 229, true, &L::m_strProjektdatei),
-        textField(kKommentar, 206, true, &L::m_strKommentar),
+        textField(kTitel, 200, true, ListText::Titel),
+        textField(kInterpret, 201, true, ListText::Interpret),
+        textField(kCoInterpret, 0, true, ListText::CoInterpret),
+        textField(kAlbum, 202, true, ListText::Album),
+        textField(kAlbumzusatz, 230, true, ListText::Albumzusatz),
+        choiceField(kGenre, 203, kCbGenre, ListText::Genre),
+        choiceField(kTempo, 220, kCbTempo, ListText::Tempo),
+        choiceField(kBewertung, 216, kCbBewertung, ListText::Bewertung),
+        textField(kSuchbegriff, 207, true, ListText::Suchbegriff),
+        textField(kProjektdatei, 229, true, ListText::Projektdatei),
+        textField(kKommentar, 206, true, ListText::Kommentar),
         // The user fields' labels are the user's own texts (settings TextUser1 … 3).
-        choiceField(kUser1, 0, kCbUser1, &L::m_strUser1),
-        choiceField(kUser2, 0, kCbUser2, &L::m_strUser2),
-        choiceField(kUser3, 0, kCbUser3, &L::m_strUser3),
+        choiceField(kUser1, 0, kCbUser1, ListText::User1),
+        choiceField(kUser2, 0, kCbUser2, ListText::User2),
+        choiceField(kUser3, 0, kCbUser3, ListText::User3),
     };
 }();
 
@@ -86,7 +86,7 @@ std::string formFieldText(const CListData& record, int controlId)
     if (!f)
         return {};
     if (f->text)
-        return record.*(f->text);
+        return std::string(record.text(*f->text));
     const int32_t value = record.*(f->number);
     switch (f->kind) {
     case K::FileSize:
@@ -106,10 +106,9 @@ bool storeFormField(CListData& record, int controlId, std::string_view text)
     if (!f || !f->editable)
         return false;
     if (f->text) {
-        std::string& field = record.*(f->text);
-        if (field == text)
+        if (record.text(*f->text) == text)
             return false;
-        field = text;
+        record.setText(*f->text, text);
         return true;
     }
     const int32_t value = text.empty() ? -1 : leadingNumber(text);

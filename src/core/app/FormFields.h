@@ -65,7 +65,7 @@ struct FormField {
     FormFieldKind kind;
     bool editable;
     std::string_view choiceSection; // the list section of a drop-down field
-    std::string CListData::*text = nullptr;
+    std::optional<ListText> text;
     int32_t CListData::*number = nullptr;
 };
 

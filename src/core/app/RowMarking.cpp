@@ -17,7 +17,7 @@ int markRowsWithPaths(std::span<CListData* const> rows, const CProjektData& para
         wanted.insert(toUpperCodePage(nativePath(p)));
     int marked = 0;
     for (CListData* row : rows) {
-        if (row && wanted.contains(toUpperCodePage(resolveAudioPath(parameters, row->m_strDateiname)))) {
+        if (row && wanted.contains(toUpperCodePage(resolveAudioPath(parameters, row->dateiname())))) {
             row->setMarked(true);
             ++marked;
         }

@@ -39,8 +39,8 @@ Prepared prepare(const FileJob& job, bool shellCorrection)
             p.failed = true;
             return p;
         }
-        r.m_strVersion = wav.version;
-        r.m_strKanal = wav.channelText;
+        r.setVersion(wav.version);
+        r.setKanal(wav.channelText);
         r.m_nBitRate = static_cast<int32_t>(wav.bitRate);
         r.m_nSampleRate = static_cast<int32_t>(wav.sampleRate);
         r.m_nLaenge = static_cast<int32_t>(wav.lengthSeconds);
@@ -49,7 +49,7 @@ Prepared prepare(const FileJob& job, bool shellCorrection)
         p.request = ReaderRequest {ReaderOp::Mp3Record, job.nativePath, 0, shellCorrection};
     } else if (ext == ".MIDI" || ext == ".MID") {
         r.m_nDateityp = DATEITYP_MIDI;
-        r.m_strVersion = ext == ".MIDI" ? "MIDI" : "MID";
+        r.setVersion(ext == ".MIDI" ? "MIDI" : "MID");
     } else if (ext == ".WMA" || ext == ".M4A") {
         r.m_nDateityp = ext == ".WMA" ? DATEITYP_WMA : DATEITYP_M4A;
         p.request = ReaderRequest {ReaderOp::ShellRecord, job.nativePath};
@@ -89,33 +89,33 @@ void applyAudioFields(const AudioFields& f, CListData& r)
 {
     if (f.dateigroesse >= 0)
         r.m_nDateigroesse = f.dateigroesse;
-    r.m_strVersion = f.version;
-    r.m_strLayer = f.layer;
+    r.setVersion(f.version);
+    r.setLayer(f.layer);
     r.m_nBitRate = f.bitRate;
     r.m_bVBR = f.vbr;
     r.m_nSampleRate = f.sampleRate;
-    r.m_strKanal = f.kanal;
+    r.setKanal(f.kanal);
     r.m_nLaenge = f.laenge;
-    r.m_strInterpret = f.interpret;
-    r.m_strTitel = f.titel;
+    r.setInterpret(f.interpret);
+    r.setTitel(f.titel);
     r.m_nTrack = f.track;
-    r.m_strAlbum = f.album;
+    r.setAlbum(f.album);
     r.m_nJahr = f.jahr;
-    r.m_strGenre = f.genre;
-    r.m_strKommentar = f.kommentar;
-    r.m_strKomponist = f.komponist;
-    r.m_strKodiertVon = f.kodiertVon;
-    r.m_strOrigInterpret = f.origInterpret;
-    r.m_strURL = f.url;
-    r.m_strRechtevermerk = f.rechtevermerk;
-    r.m_strSuchbegriff = f.suchbegriff;
-    r.m_strBewertung = f.bewertung;
-    r.m_strTempo = f.tempo;
-    r.m_strUser1 = f.user1;
-    r.m_strUser2 = f.user2;
-    r.m_strUser3 = f.user3;
-    r.m_strAlbumzusatz = f.albumzusatz;
-    r.m_strCoInterpret = f.coInterpret;
+    r.setGenre(f.genre);
+    r.setKommentar(f.kommentar);
+    r.setKomponist(f.komponist);
+    r.setKodiertVon(f.kodiertVon);
+    r.setOrigInterpret(f.origInterpret);
+    r.setUrl(f.url);
+    r.setRechtevermerk(f.rechtevermerk);
+    r.setSuchbegriff(f.suchbegriff);
+    r.setBewertung(f.bewertung);
+    r.setTempo(f.tempo);
+    r.setUser1(f.user1);
+    r.setUser2(f.user2);
+    r.setUser3(f.user3);
+    r.setAlbumzusatz(f.albumzusatz);
+    r.setCoInterpret(f.coInterpret);
 }
 
 AudioRecordReader::AudioRecordReader(ReaderPool& pool, bool shellCorrection)

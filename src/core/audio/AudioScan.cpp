@@ -65,7 +65,7 @@ std::unordered_set<std::string> projectPathKeys(const std::vector<const CListDat
     std::unordered_set<std::string> keys;
     keys.reserve(records.size() * 2);
     for (const CListData* r : records)
-        keys.insert(toUpperCodePage(resolveAudioPath(parameters, r->m_strDateiname)));
+        keys.insert(toUpperCodePage(resolveAudioPath(parameters, r->dateiname())));
     return keys;
 }
 

@@ -7,8 +7,8 @@
 
 // What the WAV reader gives the record (the record field each value goes to in brackets).
 struct WavInfo {
-    std::string version;         // codec name of the format tag, empty when unknown (m_strVersion)
-    std::string channelText;     // "Mono", "Stereo" or "6 Kanäle " (m_strKanal)
+    std::string version;         // codec name of the format tag, empty when unknown (version())
+    std::string channelText;     // "Mono", "Stereo" or "6 Kanäle " (kanal())
     uint32_t bitRate = 0;        // channels × bits per sample × sample rate / 1000 (m_nBitRate)
     uint32_t sampleRate = 0;     // Hz (m_nSampleRate)
     uint32_t lengthSeconds = 0;  // audio bytes / average bytes per second, rounded (m_nLaenge)

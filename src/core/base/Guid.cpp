@@ -27,7 +27,7 @@ std::string newGuidText()
     return text;
 }
 
-bool isGuidText(const std::string& t)
+bool isGuidText(std::string_view t)
 {
     if (t.size() != 38 || t.front() != '{' || t.back() != '}')
         return false;

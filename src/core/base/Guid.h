@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace rh {
 
@@ -8,6 +9,6 @@ namespace rh {
 std::string newGuidText();
 
 // True for a text of exactly that form.
-bool isGuidText(const std::string& text);
+bool isGuidText(std::string_view text);
 
 } // namespace rh

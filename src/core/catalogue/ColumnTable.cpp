@@ -20,38 +20,38 @@ std::string dateText(const DateTime& dt)
 }
 
 std::string noText(const CListData&) { return {}; }
-std::string titel(const CListData& r) { return r.m_strTitel; }
-std::string interpret(const CListData& r) { return r.m_strInterpret; }
-std::string album(const CListData& r) { return r.m_strAlbum; }
-std::string genre(const CListData& r) { return r.m_strGenre; }
+std::string titel(const CListData& r) { return std::string(r.titel()); }
+std::string interpret(const CListData& r) { return std::string(r.interpret()); }
+std::string album(const CListData& r) { return std::string(r.album()); }
+std::string genre(const CListData& r) { return std::string(r.genre()); }
 std::string track(const CListData& r) { return numberOrEmpty(r.m_nTrack); }
 std::string jahr(const CListData& r) { return numberOrEmpty(r.m_nJahr); }
-std::string kommentar(const CListData& r) { return r.m_strKommentar; }
-std::string suchbegriff(const CListData& r) { return r.m_strSuchbegriff; }
-std::string dateiname(const CListData& r) { return SplitPath::of(r.m_strDateiname).fileName(); }
+std::string kommentar(const CListData& r) { return std::string(r.kommentar()); }
+std::string suchbegriff(const CListData& r) { return std::string(r.suchbegriff()); }
+std::string dateiname(const CListData& r) { return SplitPath::of(r.dateiname()).fileName(); }
 std::string dateigroesse(const CListData& r)
 {
     return r.m_nDateigroesse == -1 ? std::string() : numberText(r.m_nDateigroesse);
 }
-std::string version(const CListData& r) { return r.m_strVersion; }
-std::string layer(const CListData& r) { return r.m_strLayer; }
+std::string version(const CListData& r) { return std::string(r.version()); }
+std::string layer(const CListData& r) { return std::string(r.layer()); }
 // " (VBR)" follows even an unknown rate.
 std::string bitRate(const CListData& r) { return numberOrEmpty(r.m_nBitRate) + (r.m_bVBR ? " (VBR)" : ""); }
 std::string sampleRate(const CListData& r) { return numberOrEmpty(r.m_nSampleRate); }
-std::string kanal(const CListData& r) { return r.m_strKanal; }
+std::string kanal(const CListData& r) { return std::string(r.kanal()); }
 std::string laenge(const CListData& r) { return r.m_nLaenge == -1 ? std::string() : timeText(r.m_nLaenge); }
-std::string bewertung(const CListData& r) { return r.m_strBewertung; }
+std::string bewertung(const CListData& r) { return std::string(r.bewertung()); }
 std::string sortNr(const CListData& r) { return numberOrEmpty(r.m_nSortNr); }
-std::string tempo(const CListData& r) { return r.m_strTempo; }
-std::string verzeichnis(const CListData& r) { return SplitPath::of(r.m_strDateiname).folder(); }
+std::string tempo(const CListData& r) { return std::string(r.tempo()); }
+std::string verzeichnis(const CListData& r) { return SplitPath::of(r.dateiname()).folder(); }
 std::string datumDatei(const CListData& r) { return dateText(r.m_dtDatei); }
 std::string datumListe(const CListData& r) { return dateText(r.m_dtListe); }
-std::string projektdatei(const CListData& r) { return r.m_strProjektdatei; }
-std::string user1(const CListData& r) { return r.m_strUser1; }
-std::string user2(const CListData& r) { return r.m_strUser2; }
-std::string user3(const CListData& r) { return r.m_strUser3; }
-std::string albumzusatz(const CListData& r) { return r.m_strAlbumzusatz; }
-std::string coInterpret(const CListData& r) { return r.m_strCoInterpret; }
+std::string projektdatei(const CListData& r) { return std::string(r.projektdatei()); }
+std::string user1(const CListData& r) { return std::string(r.user1()); }
+std::string user2(const CListData& r) { return std::string(r.user2()); }
+std::string user3(const CListData& r) { return std::string(r.user3()); }
+std::string albumzusatz(const CListData& r) { return std::string(r.albumzusatz()); }
+std::string coInterpret(const CListData& r) { return std::string(r.coInterpret()); }
 
 constexpr auto L = ColumnAlign::Left;
 constexpr auto R = ColumnAlign::Right;

@@ -35,13 +35,21 @@ std::string_view extensionOf(std::string_view path)
 
 } // namespace
 
-CListData::CListData() : m_strGuid(rh::newGuidText()), m_dtListe(rh::DateTime::now())
+CListData::CListData() : m_dtListe(rh::DateTime::now())
 {
+    m_texts[static_cast<size_t>(ListText::Guid)] = rh::newGuidText();
 }
 
 CListData::CListData(std::string dateiname) : CListData()
 {
-    m_strDateiname = std::move(dateiname);
+    m_texts[static_cast<size_t>(ListText::Dateiname)] = std::move(dateiname);
+}
+
+void CListData::setText(ListText f, std::string_view value)
+{
+    // assign() copes with a view into the same string; a view into another field of this
+    // record stays valid because every field keeps its own buffer.
+    m_texts[static_cast<size_t>(f)].assign(value.data(), value.size());
 }
 
 void CListData::copyFrom(const CListData& other)
@@ -49,11 +57,12 @@ void CListData::copyFrom(const CListData& other)
     if (this == &other)
         return;
     const int32_t sortNr = m_nSortNr;
-    std::string guid = std::move(m_strGuid);
+    std::string& ownGuid = m_texts[static_cast<size_t>(ListText::Guid)];
+    std::string guid = std::move(ownGuid);
     const uint16_t flags = m_wFlags;
     *this = other;
     m_nSortNr = sortNr;
-    m_strGuid = std::move(guid);
+    ownGuid = std::move(guid);
     m_wFlags = flags;
 }
 

@@ -3,6 +3,7 @@
 // the program's own fields and the state of the row). Texts are UTF-8.
 #include "core/base/DateTime.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +59,37 @@ enum : int {
     COL_ANZAHL = 29, // number of columns
 };
 
+// The record's text fields, in the order of the stored record; the generic access for code
+// that walks fields (column table, form, search, group texts, replace).
+enum class ListText : uint8_t {
+    Dateiname,
+    Version,
+    Layer,
+    Kanal,
+    Interpret,
+    Titel,
+    Reserviert,
+    Album,
+    Genre,
+    Kommentar,
+    Komponist,
+    KodiertVon,
+    OrigInterpret,
+    Url,
+    Rechtevermerk,
+    Bewertung,
+    Suchbegriff,
+    Tempo,
+    Guid,
+    User1,
+    User2,
+    User3,
+    Albumzusatz,
+    CoInterpret,
+    Projektdatei,
+};
+inline constexpr size_t kListTextCount = static_cast<size_t>(ListText::Projektdatei) + 1;
+
 class CListData {
 public:
     // A new record: every default, a fresh GUID and the current time as list date.
@@ -87,47 +119,70 @@ public:
 
     int32_t dateityp() const { return m_nDateityp; }
     void setDateityp(int32_t typ) { m_nDateityp = typ; }
-    // Sets m_nDateityp from the extension of m_strDateiname.
-    void setDateitypFromPath() { m_nDateityp = dateitypOf(m_strDateiname); }
+    // Sets m_nDateityp from the extension of the file name.
+    void setDateitypFromPath() { m_nDateityp = dateitypOf(dateiname()); }
     // The file type of a path's extension, compared without regard to case.
     static int32_t dateitypOf(std::string_view path);
     // Image of the file-type icon in column 0, or -1 when the extension has none.
     static int iconIndexOf(std::string_view path);
 
-    void setUser1(std::string_view text) { m_strUser1 = text; }
-    void setUser2(std::string_view text) { m_strUser2 = text; }
-    void setUser3(std::string_view text) { m_strUser3 = text; }
-    void setAlbumzusatz(std::string_view text) { m_strAlbumzusatz = text; }
-    void setCoInterpret(std::string_view text) { m_strCoInterpret = text; }
-    void setProjektdatei(std::string_view text) { m_strProjektdatei = text; }
+    // Text fields. A returned view stays valid until the record's next text change; a setter
+    // may be handed a view of the same record's texts.
+    std::string_view text(ListText f) const { return m_texts[static_cast<size_t>(f)]; }
+    void setText(ListText f, std::string_view value);
+
+    std::string_view dateiname() const { return text(ListText::Dateiname); }
+    void setDateiname(std::string_view v) { setText(ListText::Dateiname, v); }
+    std::string_view version() const { return text(ListText::Version); }
+    void setVersion(std::string_view v) { setText(ListText::Version, v); }
+    std::string_view layer() const { return text(ListText::Layer); }
+    void setLayer(std::string_view v) { setText(ListText::Layer, v); }
+    std::string_view kanal() const { return text(ListText::Kanal); }
+    void setKanal(std::string_view v) { setText(ListText::Kanal, v); }
+    std::string_view interpret() const { return text(ListText::Interpret); }
+    void setInterpret(std::string_view v) { setText(ListText::Interpret, v); }
+    std::string_view titel() const { return text(ListText::Titel); }
+    void setTitel(std::string_view v) { setText(ListText::Titel, v); }
+    std::string_view reserviert() const { return text(ListText::Reserviert); }
+    void setReserviert(std::string_view v) { setText(ListText::Reserviert, v); }
+    std::string_view album() const { return text(ListText::Album); }
+    void setAlbum(std::string_view v) { setText(ListText::Album, v); }
+    std::string_view genre() const { return text(ListText::Genre); }
+    void setGenre(std::string_view v) { setText(ListText::Genre, v); }
+    std::string_view kommentar() const { return text(ListText::Kommentar); }
+    void setKommentar(std::string_view v) { setText(ListText::Kommentar, v); }
+    std::string_view komponist() const { return text(ListText::Komponist); }
+    void setKomponist(std::string_view v) { setText(ListText::Komponist, v); }
+    std::string_view kodiertVon() const { return text(ListText::KodiertVon); }
+    void setKodiertVon(std::string_view v) { setText(ListText::KodiertVon, v); }
+    std::string_view origInterpret() const { return text(ListText::OrigInterpret); }
+    void setOrigInterpret(std::string_view v) { setText(ListText::OrigInterpret, v); }
+    std::string_view url() const { return text(ListText::Url); }
+    void setUrl(std::string_view v) { setText(ListText::Url, v); }
+    std::string_view rechtevermerk() const { return text(ListText::Rechtevermerk); }
+    void setRechtevermerk(std::string_view v) { setText(ListText::Rechtevermerk, v); }
+    std::string_view bewertung() const { return text(ListText::Bewertung); }
+    void setBewertung(std::string_view v) { setText(ListText::Bewertung, v); }
+    std::string_view suchbegriff() const { return text(ListText::Suchbegriff); }
+    void setSuchbegriff(std::string_view v) { setText(ListText::Suchbegriff, v); }
+    std::string_view tempo() const { return text(ListText::Tempo); }
+    void setTempo(std::string_view v) { setText(ListText::Tempo, v); }
+    std::string_view guid() const { return text(ListText::Guid); }
+    void setGuid(std::string_view v) { setText(ListText::Guid, v); }
+    std::string_view user1() const { return text(ListText::User1); }
+    void setUser1(std::string_view v) { setText(ListText::User1, v); }
+    std::string_view user2() const { return text(ListText::User2); }
+    void setUser2(std::string_view v) { setText(ListText::User2, v); }
+    std::string_view user3() const { return text(ListText::User3); }
+    void setUser3(std::string_view v) { setText(ListText::User3, v); }
+    std::string_view albumzusatz() const { return text(ListText::Albumzusatz); }
+    void setAlbumzusatz(std::string_view v) { setText(ListText::Albumzusatz, v); }
+    std::string_view coInterpret() const { return text(ListText::CoInterpret); }
+    void setCoInterpret(std::string_view v) { setText(ListText::CoInterpret, v); }
+    std::string_view projektdatei() const { return text(ListText::Projektdatei); }
+    void setProjektdatei(std::string_view v) { setText(ListText::Projektdatei, v); }
 
     bool operator==(const CListData&) const = default;
-
-    std::string m_strDateiname;
-    std::string m_strVersion;
-    std::string m_strLayer;
-    std::string m_strKanal;
-    std::string m_strInterpret;
-    std::string m_strTitel;
-    std::string m_strReserviert; // stored, loaded and copied; never shown
-    std::string m_strAlbum;
-    std::string m_strGenre;
-    std::string m_strKommentar;
-    std::string m_strKomponist;
-    std::string m_strKodiertVon;
-    std::string m_strOrigInterpret;
-    std::string m_strURL;
-    std::string m_strRechtevermerk;
-    std::string m_strBewertung;
-    std::string m_strSuchbegriff;
-    std::string m_strTempo;
-    std::string m_strGuid;
-    std::string m_strUser1;
-    std::string m_strUser2;
-    std::string m_strUser3;
-    std::string m_strAlbumzusatz;
-    std::string m_strCoInterpret;
-    std::string m_strProjektdatei; // not stored: the project file the record was merged from
 
     rh::DateTime m_dtDatei;  // modification time of the file when last read
     rh::DateTime m_dtListe;  // last change of the record in the catalogue
@@ -144,6 +199,10 @@ public:
     uint16_t m_wFlags = LD_SICHTBAR;
 
 private:
+    // Projektdatei is not stored: the project file the record was merged from. Reserviert is
+    // stored, loaded and copied, never shown.
+    std::string m_texts[kListTextCount];
+
     void setFlag(uint16_t bit, bool on)
     {
         m_wFlags = static_cast<uint16_t>(on ? (m_wFlags | bit) : (m_wFlags & ~bit));

@@ -28,37 +28,42 @@ bool isReadableListDataSchema(int schema)
 
 void readListData(ArchiveReader& ar, int schema, CListData& r, const DateTime& listDate)
 {
-    ar.readString(r.m_strDateiname);
+    std::string scratch;
+    const auto read = [&](ListText field) {
+        ar.readString(scratch);
+        r.setText(field, scratch);
+    };
+    read(ListText::Dateiname);
     r.m_nDateigroesse = ar.readInt32();
-    ar.readString(r.m_strVersion);
-    ar.readString(r.m_strLayer);
+    read(ListText::Version);
+    read(ListText::Layer);
     if (schema <= 3)
         ar.readString(); // a field dropped with schema 4
     r.m_nBitRate = ar.readInt32();
     if (schema >= 4)
         r.m_bVBR = ar.readInt32();
     r.m_nSampleRate = ar.readInt32();
-    ar.readString(r.m_strKanal);
+    read(ListText::Kanal);
     r.m_nLaenge = ar.readInt32();
-    ar.readString(r.m_strInterpret);
-    ar.readString(r.m_strTitel);
+    read(ListText::Interpret);
+    read(ListText::Titel);
     r.m_nTrack = ar.readInt32();
-    ar.readString(r.m_strReserviert);
-    ar.readString(r.m_strAlbum);
+    read(ListText::Reserviert);
+    read(ListText::Album);
     r.m_nJahr = ar.readInt32();
-    ar.readString(r.m_strGenre);
-    ar.readString(r.m_strKommentar);
-    ar.readString(r.m_strKomponist);
-    ar.readString(r.m_strKodiertVon);
-    ar.readString(r.m_strOrigInterpret);
-    ar.readString(r.m_strURL);
-    ar.readString(r.m_strRechtevermerk);
-    ar.readString(r.m_strBewertung);
-    ar.readString(r.m_strSuchbegriff);
+    read(ListText::Genre);
+    read(ListText::Kommentar);
+    read(ListText::Komponist);
+    read(ListText::KodiertVon);
+    read(ListText::OrigInterpret);
+    read(ListText::Url);
+    read(ListText::Rechtevermerk);
+    read(ListText::Bewertung);
+    read(ListText::Suchbegriff);
     if (schema >= 3)
-        ar.readString(r.m_strGuid);
+        read(ListText::Guid);
     else
-        r.m_strGuid = newGuidText();
+        r.setGuid(newGuidText());
     if (schema >= 5)
         r.m_wFlags = static_cast<uint16_t>(ar.readUInt16() | LD_SICHTBAR);
     if (schema >= 9) {
@@ -71,60 +76,60 @@ void readListData(ArchiveReader& ar, int schema, CListData& r, const DateTime& l
     if (schema >= 7)
         r.m_nSortNr = ar.readInt32();
     if (schema >= 8)
-        ar.readString(r.m_strTempo);
+        read(ListText::Tempo);
     if (schema >= 10)
         r.m_dtListe = ar.readDateTime();
     else
         r.m_dtListe = listDate;
     if (schema >= 11) {
-        ar.readString(r.m_strUser1);
-        ar.readString(r.m_strUser2);
-        ar.readString(r.m_strUser3);
+        read(ListText::User1);
+        read(ListText::User2);
+        read(ListText::User3);
     }
     if (schema >= 12)
-        ar.readString(r.m_strAlbumzusatz);
+        read(ListText::Albumzusatz);
     if (schema >= 13)
-        ar.readString(r.m_strCoInterpret);
+        read(ListText::CoInterpret);
     r.setDateitypFromPath();
 }
 
 void writeListData(ArchiveWriter& ar, const CListData& r)
 {
-    ar.writeString(r.m_strDateiname);
+    ar.writeString(r.dateiname());
     ar.writeInt32(r.m_nDateigroesse);
-    ar.writeString(r.m_strVersion);
-    ar.writeString(r.m_strLayer);
+    ar.writeString(r.version());
+    ar.writeString(r.layer());
     ar.writeInt32(r.m_nBitRate);
     ar.writeInt32(r.m_bVBR);
     ar.writeInt32(r.m_nSampleRate);
-    ar.writeString(r.m_strKanal);
+    ar.writeString(r.kanal());
     ar.writeInt32(r.m_nLaenge);
-    ar.writeString(r.m_strInterpret);
-    ar.writeString(r.m_strTitel);
+    ar.writeString(r.interpret());
+    ar.writeString(r.titel());
     ar.writeInt32(r.m_nTrack);
-    ar.writeString(r.m_strReserviert);
-    ar.writeString(r.m_strAlbum);
+    ar.writeString(r.reserviert());
+    ar.writeString(r.album());
     ar.writeInt32(r.m_nJahr);
-    ar.writeString(r.m_strGenre);
-    ar.writeString(r.m_strKommentar);
-    ar.writeString(r.m_strKomponist);
-    ar.writeString(r.m_strKodiertVon);
-    ar.writeString(r.m_strOrigInterpret);
-    ar.writeString(r.m_strURL);
-    ar.writeString(r.m_strRechtevermerk);
-    ar.writeString(r.m_strBewertung);
-    ar.writeString(r.m_strSuchbegriff);
-    ar.writeString(r.m_strGuid);
+    ar.writeString(r.genre());
+    ar.writeString(r.kommentar());
+    ar.writeString(r.komponist());
+    ar.writeString(r.kodiertVon());
+    ar.writeString(r.origInterpret());
+    ar.writeString(r.url());
+    ar.writeString(r.rechtevermerk());
+    ar.writeString(r.bewertung());
+    ar.writeString(r.suchbegriff());
+    ar.writeString(r.guid());
     ar.writeUInt16(r.m_wFlags);
     ar.writeDateTime(r.m_dtDatei);
     ar.writeInt32(r.m_nSortNr);
-    ar.writeString(r.m_strTempo);
+    ar.writeString(r.tempo());
     ar.writeDateTime(r.m_dtListe);
-    ar.writeString(r.m_strUser1);
-    ar.writeString(r.m_strUser2);
-    ar.writeString(r.m_strUser3);
-    ar.writeString(r.m_strAlbumzusatz);
-    ar.writeString(r.m_strCoInterpret);
+    ar.writeString(r.user1());
+    ar.writeString(r.user2());
+    ar.writeString(r.user3());
+    ar.writeString(r.albumzusatz());
+    ar.writeString(r.coInterpret());
 }
 
 } // namespace rh

@@ -32,7 +32,7 @@ void readParameters(ArchiveReader& ar, CProjektData& params)
 void applyMerge(CListData& record, const ProjectReadOptions& options, bool displayed)
 {
     record.m_nSortNr = -1;
-    record.m_strProjektdatei = options.sourceName;
+    record.setProjektdatei(options.sourceName);
     if (displayed)
         record.setMarked(true);
 }

@@ -26,7 +26,7 @@ enum class ProjectReadMode {
 
 struct ProjectReadOptions {
     ProjectReadMode mode = ProjectReadMode::Replace;
-    std::string sourceName; // merge: stored in m_strProjektdatei of every record
+    std::string sourceName; // merge: stored as projektdatei() of every record
     std::chrono::milliseconds progressInterval {1000};
 };
 

@@ -69,7 +69,7 @@ void writeSubProject(ArchiveWriter& ar, const CProjektData& params, std::span<CL
 {
     const std::string key = toUpperCodePage(subProject);
     const auto belongs = [&key](const CListData& r) {
-        return !r.m_strProjektdatei.empty() && toUpperCodePage(r.m_strProjektdatei) == key;
+        return !r.projektdatei().empty() && toUpperCodePage(r.projektdatei()) == key;
     };
     writeHeader(ar, params);
     size_t count = 0;

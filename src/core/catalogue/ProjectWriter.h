@@ -20,7 +20,7 @@ class ArchiveWriter;
 void writeProject(ArchiveWriter& ar, const CProjektData& params, std::span<CListData* const> records,
                   std::span<CListData* const> selected, ProgressPort& progress);
 
-// Writes the records whose m_strProjektdatei equals `subProject` without regard to case
+// Writes the records whose projektdatei() equals `subProject` without regard to case
 // (the code page's upper-case mapping), in document order; no marked bits are touched.
 void writeSubProject(ArchiveWriter& ar, const CProjektData& params, std::span<CListData* const> records,
                      std::string_view subProject, ProgressPort& progress);

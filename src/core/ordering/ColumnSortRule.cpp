@@ -7,10 +7,10 @@
 namespace rh {
 namespace {
 
-template <std::string CListData::*Field>
+template <ListText Field>
 std::string_view field(const CListData& r, std::string&)
 {
-    return r.*Field;
+    return r.text(Field);
 }
 
 template <int32_t CListData::*Field>
@@ -27,19 +27,19 @@ const DateTime& date(const CListData& r)
 
 std::string_view fileNameOf(const CListData& r, std::string& scratch)
 {
-    const SplitPath p = SplitPath::of(r.m_strDateiname);
+    const SplitPath p = SplitPath::of(r.dateiname());
     scratch = p.name + p.ext;
     return scratch;
 }
 
 std::string_view directoryOf(const CListData& r, std::string& scratch)
 {
-    const SplitPath p = SplitPath::of(r.m_strDateiname);
+    const SplitPath p = SplitPath::of(r.dateiname());
     scratch = p.drive + p.dir;
     return scratch;
 }
 
-template <std::string CListData::*Field>
+template <ListText Field>
 constexpr ColumnSortRule text()
 {
     return {SortKind::Text, &field<Field>, nullptr, nullptr};
@@ -65,34 +65,34 @@ constexpr ColumnSortRule dated()
 // Indexed by column id.
 const std::array<ColumnSortRule, COL_ANZAHL> kRules = {
     numeric<&CListData::m_nDateityp>(),       // COL_KENNZEICHEN
-    text<&CListData::m_strTitel>(),           // COL_TITEL
-    text<&CListData::m_strInterpret>(),       // COL_INTERPRET
-    text<&CListData::m_strAlbum>(),           // COL_ALBUM
-    text<&CListData::m_strGenre>(),           // COL_GENRE
+    text<ListText::Titel>(),           // COL_TITEL
+    text<ListText::Interpret>(),       // COL_INTERPRET
+    text<ListText::Album>(),           // COL_ALBUM
+    text<ListText::Genre>(),           // COL_GENRE
     numeric<&CListData::m_nTrack>(),          // COL_TRACK
     numeric<&CListData::m_nJahr>(),           // COL_JAHR
-    text<&CListData::m_strKommentar>(),       // COL_KOMMENTAR
-    text<&CListData::m_strSuchbegriff>(),     // COL_SUCHBEGRIFF
+    text<ListText::Kommentar>(),       // COL_KOMMENTAR
+    text<ListText::Suchbegriff>(),     // COL_SUCHBEGRIFF
     derivedText(&fileNameOf),                 // COL_DATEINAME: name and extension only
     numeric<&CListData::m_nDateigroesse>(),   // COL_DATEIGROESSE
-    text<&CListData::m_strVersion>(),         // COL_VERSION
-    text<&CListData::m_strLayer>(),           // COL_LAYER
+    text<ListText::Version>(),         // COL_VERSION
+    text<ListText::Layer>(),           // COL_LAYER
     numeric<&CListData::m_nBitRate>(),        // COL_BITRATE
     numeric<&CListData::m_nSampleRate>(),     // COL_SAMPLERATE
-    text<&CListData::m_strKanal>(),           // COL_KANAL
+    text<ListText::Kanal>(),           // COL_KANAL
     numeric<&CListData::m_nLaenge>(),         // COL_LAENGE
-    text<&CListData::m_strBewertung>(),       // COL_BEWERTUNG
+    text<ListText::Bewertung>(),       // COL_BEWERTUNG
     numeric<&CListData::m_nSortNr>(),         // COL_SORTNR
-    text<&CListData::m_strTempo>(),           // COL_TEMPO
+    text<ListText::Tempo>(),           // COL_TEMPO
     derivedText(&directoryOf),                // COL_VERZEICHNIS: drive and folder only
     dated<&CListData::m_dtDatei>(),           // COL_DATUM_DATEI
     dated<&CListData::m_dtListe>(),           // COL_DATUM_LISTE
-    text<&CListData::m_strProjektdatei>(),    // COL_PROJEKTDATEI
-    text<&CListData::m_strUser1>(),           // COL_USER1
-    text<&CListData::m_strUser2>(),           // COL_USER2
-    text<&CListData::m_strUser3>(),           // COL_USER3
-    text<&CListData::m_strAlbumzusatz>(),     // COL_ALBUMZUSATZ
-    text<&CListData::m_strCoInterpret>(),     // COL_COINTERPRET
+    text<ListText::Projektdatei>(),    // COL_PROJEKTDATEI
+    text<ListText::User1>(),           // COL_USER1
+    text<ListText::User2>(),           // COL_USER2
+    text<ListText::User3>(),           // COL_USER3
+    text<ListText::Albumzusatz>(),     // COL_ALBUMZUSATZ
+    text<ListText::CoInterpret>(),     // COL_COINTERPRET
 };
 
 const ColumnSortRule kNoRule {};

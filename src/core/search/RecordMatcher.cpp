@@ -48,28 +48,28 @@ RecordMatcher::RecordMatcher(const SearchCriteria& c)
     : m_scope(c.scope), m_types(c.fileTypes), m_von(searchYear(c.jahrVon)), m_bis(searchYear(c.jahrBis)),
       m_invert(c.umdrehen)
 {
-    const auto addText = [this](std::string CListData::*field, const std::string& text) {
+    const auto addText = [this](ListText field, const std::string& text) {
         if (auto query = prepareQuery(text))
             m_texts.push_back({field, std::move(*query), false});
     };
-    const auto addChoice = [this](std::string CListData::*field, const std::string& text) {
+    const auto addChoice = [this](ListText field, const std::string& text) {
         if (!text.empty())
             m_texts.push_back({field, TextQuery {{{toUpperCodePage(text)}}}, true});
     };
-    addText(&CListData::m_strAlbum, c.album);
-    addText(&CListData::m_strAlbumzusatz, c.albumzusatz);
-    addText(&CListData::m_strCoInterpret, c.coInterpret);
-    addChoice(&CListData::m_strBewertung, c.bewertung);
-    addChoice(&CListData::m_strGenre, c.genre);
-    addChoice(&CListData::m_strUser1, c.user1);
-    addChoice(&CListData::m_strUser2, c.user2);
-    addChoice(&CListData::m_strUser3, c.user3);
-    addChoice(&CListData::m_strTempo, c.tempo);
-    addText(&CListData::m_strDateiname, c.dateiname);
-    addText(&CListData::m_strInterpret, c.interpret);
-    addText(&CListData::m_strKommentar, c.kommentar);
-    addText(&CListData::m_strSuchbegriff, c.suchbegriff);
-    addText(&CListData::m_strTitel, c.titel);
+    addText(ListText::Album, c.album);
+    addText(ListText::Albumzusatz, c.albumzusatz);
+    addText(ListText::CoInterpret, c.coInterpret);
+    addChoice(ListText::Bewertung, c.bewertung);
+    addChoice(ListText::Genre, c.genre);
+    addChoice(ListText::User1, c.user1);
+    addChoice(ListText::User2, c.user2);
+    addChoice(ListText::User3, c.user3);
+    addChoice(ListText::Tempo, c.tempo);
+    addText(ListText::Dateiname, c.dateiname);
+    addText(ListText::Interpret, c.interpret);
+    addText(ListText::Kommentar, c.kommentar);
+    addText(ListText::Suchbegriff, c.suchbegriff);
+    addText(ListText::Titel, c.titel);
     m_criteriaCount = static_cast<int>(m_texts.size()) + (m_von != -1) + (m_bis != -1);
     m_or = c.oder && m_criteriaCount >= 2;
 }
@@ -96,7 +96,7 @@ bool RecordMatcher::criteriaMatch(const CListData& record) const
     // last criterion's result stands (true when there is none).
     bool result = true;
     for (const TextCriterion& t : m_texts) {
-        const std::string& field = record.*(t.field);
+        const std::string_view field = record.text(t.field);
         result = t.single ? matchTerm(toUpperCodePage(field), t.query.alternatives[0][0]) : matchQuery(t.query, field);
         if (result == m_or)
             return result;

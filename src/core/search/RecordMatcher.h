@@ -40,7 +40,7 @@ public:
 
 private:
     struct TextCriterion {
-        std::string CListData::*field;
+        ListText field;
         TextQuery query;
         bool single; // a drop-down text: one term, no splitting
     };

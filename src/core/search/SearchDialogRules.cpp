@@ -17,19 +17,19 @@ void prefillCriteria(SearchCriteria& c, const CListData& record)
 {
     const SearchPrefill& p = c.prefill;
     if (p.titel)
-        c.titel = record.m_strTitel;
+        c.titel = record.titel();
     if (p.interpret)
-        c.interpret = record.m_strInterpret;
+        c.interpret = record.interpret();
     if (p.album)
-        c.album = record.m_strAlbum;
+        c.album = record.album();
     if (p.albumzusatz)
-        c.albumzusatz = record.m_strAlbumzusatz;
+        c.albumzusatz = record.albumzusatz();
     if (p.kommentar)
-        c.kommentar = record.m_strKommentar;
+        c.kommentar = record.kommentar();
     if (p.suchbegriff)
-        c.suchbegriff = record.m_strSuchbegriff;
+        c.suchbegriff = record.suchbegriff();
     if (p.verzeichnis)
-        c.dateiname = SplitPath::of(record.m_strDateiname).folder();
+        c.dateiname = SplitPath::of(record.dateiname()).folder();
 }
 
 void copyInterpretToAll(SearchCriteria& c)

@@ -324,7 +324,7 @@ void CTextView::fillFields(const CListData& record, bool editable)
 void CTextView::showTagFacts()
 {
     std::optional<rh::TagSummary> summary;
-    if (m_record && CListData::dateitypOf(m_record->m_strDateiname) == DATEITYP_MP3)
+    if (m_record && CListData::dateitypOf(m_record->dateiname()) == DATEITYP_MP3)
         summary = rh::readTagSummary(resolvedPath());
     m_frames->setText(QString::fromStdString(rh::frameCountText(summary ? std::optional(summary->frameCount) : std::nullopt)));
     m_frames->update();
@@ -367,5 +367,5 @@ std::string CTextView::resolvedPath() const
 {
     if (!m_record)
         return {};
-    return m_resolve ? m_resolve(m_record->m_strDateiname) : rh::nativePath(m_record->m_strDateiname);
+    return m_resolve ? m_resolve(std::string(m_record->dateiname())) : rh::nativePath(m_record->dateiname());
 }

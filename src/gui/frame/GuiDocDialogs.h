@@ -1,7 +1,7 @@
 #pragma once
 // The document's questions answered with the program's dialogs: the delete confirmation,
 // the choice of sub-projects to save, and the search before a project is opened.
-#include "core/catalogue/DocPorts.h"
+#include "core/document/DocPorts.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "gui/listview/MyListView.h"
 
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/ordering/CompareParameter.h"
 #include "gui/frame/WaitCursor.h"

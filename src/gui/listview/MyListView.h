@@ -4,7 +4,7 @@
 // (order, widths, visibility in the settings), sorts by header click, and tells the window
 // the counts and the current record whenever the selection settles.
 #include "core/catalogue/ColumnLayout.h"
-#include "core/catalogue/DocPorts.h"
+#include "core/document/DocPorts.h"
 
 #include <QList>
 #include <QTableView>

@@ -3,7 +3,7 @@
 #include "core/catalogue/ColumnLayout.h"
 #include "core/catalogue/ColumnTable.h"
 #include "core/catalogue/FileTypeColumn.h"
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
 #include "gui/resources/Resources.h"
 
@@ -72,14 +72,14 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const
         return column == COL_KENNZEICHEN ? QVariant() : QVariant(QString::fromStdString(displayText(*record, column)));
     case Qt::DecorationRole:
         if (column == COL_KENNZEICHEN) {
-            const int image = fileTypeImage(record->m_strDateiname);
+            const int image = fileTypeImage(record->dateiname());
             if (image >= 0)
                 return m_typeIcons[static_cast<size_t>(image)];
         }
         return {};
     case Qt::ToolTipRole:
         if (column == COL_KENNZEICHEN)
-            return QString::fromStdString(fileTypeTip(record->m_strDateiname));
+            return QString::fromStdString(fileTypeTip(record->dateiname()));
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((m_layout[column].nFormat == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);

@@ -40,7 +40,7 @@ void CDlgLiedtext::showRecord(const CListData* record)
         pane->clear();
         return;
     }
-    const std::string path = m_resolve ? m_resolve(record->m_strDateiname) : rh::nativePath(record->m_strDateiname);
+    const std::string path = m_resolve ? m_resolve(std::string(record->dateiname())) : rh::nativePath(record->dateiname());
     const std::string lyrics = rh::readLyricsText(path).value_or(std::string());
     m_text->setPlainText(QString::fromStdString(lyrics));
     pane->setText(QString::fromStdString(rh::tr(407, static_cast<int>(lyrics.size()))));

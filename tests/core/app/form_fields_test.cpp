@@ -23,7 +23,7 @@ TEST(FormFields, ValuesAreShownAsTheColumnsShowThem)
     r.m_nLaenge = 3725;
     r.m_nBitRate = 128;
     r.m_bVBR = 1; // the check box shows it, not the bit rate field
-    r.m_strGenre = "Rock";
+    r.setGenre("Rock");
     EXPECT_EQ(rh::formFieldText(r, kTrack), "7");
     EXPECT_EQ(rh::formFieldText(r, kDateigroesse), "1.234.567");
     EXPECT_EQ(rh::formFieldText(r, kLaenge), "01:02:05");
@@ -42,7 +42,7 @@ TEST(FormFields, EditsAreStoredByTheFieldRules)
     };
     CListData r;
     r.m_nJahr = 1999;
-    r.m_strTitel = "Titel";
+    r.setTitel("Titel");
     r.m_nBitRate = 128;
     const Case cases[] = {
         {kTrack, "12", true},      {kTrack, "12", false},   // the same value changes nothing
@@ -56,10 +56,10 @@ TEST(FormFields, EditsAreStoredByTheFieldRules)
         EXPECT_EQ(rh::storeFormField(r, c.control, c.text), c.changed) << c.control << " " << c.text;
     EXPECT_EQ(r.m_nTrack, -1);
     EXPECT_EQ(r.m_nSortNr, 0);
-    EXPECT_EQ(r.m_strTitel, "titel");
+    EXPECT_EQ(r.titel(), "titel");
     EXPECT_EQ(r.m_nBitRate, 128);
-    EXPECT_EQ(r.m_strDateiname, "");
-    EXPECT_EQ(r.m_strProjektdatei, "a.rhof");
+    EXPECT_EQ(r.dateiname(), "");
+    EXPECT_EQ(r.projektdatei(), "a.rhof");
 
     // Pasted text is not filtered: a number is its leading digits.
     EXPECT_TRUE(rh::storeFormField(r, kTrack, "3/12"));
@@ -69,7 +69,7 @@ TEST(FormFields, EditsAreStoredByTheFieldRules)
 TEST(FormFields, EveryFieldHasItsRecordMember)
 {
     for (const rh::FormField& f : rh::formFields()) {
-        EXPECT_NE(f.text == nullptr, f.number == nullptr) << f.controlId;
+        EXPECT_NE(!f.text, f.number == nullptr) << f.controlId;
         EXPECT_EQ(f.kind == rh::FormFieldKind::Choice, !f.choiceSection.empty()) << f.controlId;
         EXPECT_EQ(rh::formField(f.controlId), &f);
     }

@@ -80,28 +80,28 @@ TEST(AudioRecordReader, RecordsByExtension)
 
     ASSERT_TRUE(records[0]);
     EXPECT_EQ(records[0]->m_nDateityp, DATEITYP_MP3);
-    EXPECT_EQ(records[0]->m_strTitel, "Grüße");
-    EXPECT_EQ(records[0]->m_strInterpret, "Müller");
+    EXPECT_EQ(records[0]->titel(), "Grüße");
+    EXPECT_EQ(records[0]->interpret(), "Müller");
     EXPECT_EQ(records[0]->m_nBitRate, 128);
     EXPECT_EQ(records[0]->m_nLaenge, 2);
     EXPECT_TRUE(records[0]->m_dtDatei.isValid());
 
     ASSERT_TRUE(records[1]);
     EXPECT_EQ(records[1]->m_nDateityp, DATEITYP_WAV);
-    EXPECT_EQ(records[1]->m_strVersion, "PCM");
+    EXPECT_EQ(records[1]->version(), "PCM");
     EXPECT_EQ(records[1]->m_nLaenge, 4);
 
     EXPECT_FALSE(records[2]) << "a zero-byte MP3 is unreadable";
 
     ASSERT_TRUE(records[3] && records[4]);
-    EXPECT_EQ(records[3]->m_strVersion, "MID");
-    EXPECT_EQ(records[4]->m_strVersion, "MIDI");
+    EXPECT_EQ(records[3]->version(), "MID");
+    EXPECT_EQ(records[4]->version(), "MIDI");
     EXPECT_EQ(records[4]->m_nDateityp, DATEITYP_MIDI);
 
     ASSERT_TRUE(records[5]);
     EXPECT_EQ(records[5]->m_nDateityp, DATEITYP_UNBEKANNT);
     EXPECT_EQ(records[5]->m_nDateigroesse, 5);
-    EXPECT_EQ(records[5]->m_strVersion, "");
+    EXPECT_EQ(records[5]->version(), "");
 }
 
 TEST(AudioScan, DroppedPathsBecomeAudioFilesAndProjects)

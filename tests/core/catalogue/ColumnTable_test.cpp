@@ -77,33 +77,33 @@ TEST(ColumnTable, DatesAndInvalidDates)
 TEST(ColumnTable, TextColumnsShowTheirFieldUnchanged)
 {
     CListData r;
-    r.m_strTitel = "Titel ä";
-    r.m_strInterpret = "Interpret";
-    r.m_strAlbum = "Album";
-    r.m_strGenre = "Genre";
-    r.m_strKommentar = "Zeile 1\r\nZeile 2";
-    r.m_strSuchbegriff = "Such";
-    r.m_strVersion = "MPEG 1";
-    r.m_strLayer = "Layer III";
-    r.m_strKanal = "Joint Stereo";
-    r.m_strBewertung = "*****";
-    r.m_strTempo = "schnell";
-    r.m_strProjektdatei = "teil.rhof";
-    r.m_strUser1 = "u1";
-    r.m_strUser2 = "u2";
-    r.m_strUser3 = "u3";
-    r.m_strAlbumzusatz = "Live";
-    r.m_strCoInterpret = "Gast";
-    const std::pair<int, const std::string*> fields[] = {
-        {COL_TITEL, &r.m_strTitel},         {COL_INTERPRET, &r.m_strInterpret}, {COL_ALBUM, &r.m_strAlbum},
-        {COL_GENRE, &r.m_strGenre},         {COL_KOMMENTAR, &r.m_strKommentar}, {COL_SUCHBEGRIFF, &r.m_strSuchbegriff},
-        {COL_VERSION, &r.m_strVersion},     {COL_LAYER, &r.m_strLayer},         {COL_KANAL, &r.m_strKanal},
-        {COL_BEWERTUNG, &r.m_strBewertung}, {COL_TEMPO, &r.m_strTempo},         {COL_PROJEKTDATEI, &r.m_strProjektdatei},
-        {COL_USER1, &r.m_strUser1},         {COL_USER2, &r.m_strUser2},         {COL_USER3, &r.m_strUser3},
-        {COL_ALBUMZUSATZ, &r.m_strAlbumzusatz}, {COL_COINTERPRET, &r.m_strCoInterpret},
+    r.setTitel("Titel ä");
+    r.setInterpret("Interpret");
+    r.setAlbum("Album");
+    r.setGenre("Genre");
+    r.setKommentar("Zeile 1\r\nZeile 2");
+    r.setSuchbegriff("Such");
+    r.setVersion("MPEG 1");
+    r.setLayer("Layer III");
+    r.setKanal("Joint Stereo");
+    r.setBewertung("*****");
+    r.setTempo("schnell");
+    r.setProjektdatei("teil.rhof");
+    r.setUser1("u1");
+    r.setUser2("u2");
+    r.setUser3("u3");
+    r.setAlbumzusatz("Live");
+    r.setCoInterpret("Gast");
+    const std::pair<int, std::string_view> fields[] = {
+        {COL_TITEL, r.titel()},         {COL_INTERPRET, r.interpret()}, {COL_ALBUM, r.album()},
+        {COL_GENRE, r.genre()},         {COL_KOMMENTAR, r.kommentar()}, {COL_SUCHBEGRIFF, r.suchbegriff()},
+        {COL_VERSION, r.version()},     {COL_LAYER, r.layer()},         {COL_KANAL, r.kanal()},
+        {COL_BEWERTUNG, r.bewertung()}, {COL_TEMPO, r.tempo()},         {COL_PROJEKTDATEI, r.projektdatei()},
+        {COL_USER1, r.user1()},         {COL_USER2, r.user2()},         {COL_USER3, r.user3()},
+        {COL_ALBUMZUSATZ, r.albumzusatz()}, {COL_COINTERPRET, r.coInterpret()},
     };
     for (const auto& [column, field] : fields)
-        EXPECT_EQ(displayText(r, column), *field) << column;
+        EXPECT_EQ(displayText(r, column), field) << column;
     EXPECT_EQ(displayText(r, -1), "");
     EXPECT_EQ(displayText(r, COL_ANZAHL), "");
 }

@@ -41,24 +41,24 @@ TEST_P(RecordSchema, ReadsItsFieldsAndDefaultsTheRest)
     ASSERT_EQ(result.records.size(), 1u);
     const CListData& r = *result.records[0];
 
-    EXPECT_EQ(r.m_strDateiname, in.m_strDateiname);
+    EXPECT_EQ(r.dateiname(), in.dateiname());
     EXPECT_EQ(r.m_nDateigroesse, in.m_nDateigroesse);
-    EXPECT_EQ(r.m_strLayer, in.m_strLayer);
+    EXPECT_EQ(r.layer(), in.layer());
     EXPECT_EQ(r.m_nBitRate, in.m_nBitRate);
     EXPECT_EQ(r.m_nSampleRate, in.m_nSampleRate);
-    EXPECT_EQ(r.m_strKanal, in.m_strKanal);
-    EXPECT_EQ(r.m_strReserviert, in.m_strReserviert);
+    EXPECT_EQ(r.kanal(), in.kanal());
+    EXPECT_EQ(r.reserviert(), in.reserviert());
     EXPECT_EQ(r.m_nJahr, in.m_nJahr);
-    EXPECT_EQ(r.m_strSuchbegriff, in.m_strSuchbegriff);
+    EXPECT_EQ(r.suchbegriff(), in.suchbegriff());
     EXPECT_EQ(r.m_nDateityp, DATEITYP_M4A);
-    EXPECT_EQ(r.m_strProjektdatei, "");
+    EXPECT_EQ(r.projektdatei(), "");
 
     EXPECT_EQ(r.m_bVBR, schema >= 4 ? 1 : 0);
     if (schema >= 3) {
-        EXPECT_EQ(r.m_strGuid, in.m_strGuid);
+        EXPECT_EQ(r.guid(), in.guid());
     } else {
-        EXPECT_TRUE(rh::isGuidText(r.m_strGuid)) << r.m_strGuid;
-        EXPECT_NE(r.m_strGuid, in.m_strGuid);
+        EXPECT_TRUE(rh::isGuidText(r.guid())) << r.guid();
+        EXPECT_NE(r.guid(), in.guid());
     }
     // Schema 5 on: the stored bits plus the visible bit (5 → 7); before that the default 2.
     EXPECT_EQ(r.m_wFlags, schema >= 5 ? (LD_MARKIERT | LD_SICHTBAR | LD_NAVIGATION) : LD_SICHTBAR);
@@ -69,16 +69,16 @@ TEST_P(RecordSchema, ReadsItsFieldsAndDefaultsTheRest)
     else
         EXPECT_EQ(r.m_dtDatei, rh::DateTime());
     EXPECT_EQ(r.m_nSortNr, schema >= 7 ? 42 : -1);
-    EXPECT_EQ(r.m_strTempo, schema >= 8 ? "schnell" : "");
+    EXPECT_EQ(r.tempo(), schema >= 8 ? "schnell" : "");
     if (schema >= 10) {
         EXPECT_EQ(r.m_dtListe, in.m_dtListe);
     } else {
         EXPECT_TRUE(r.m_dtListe.isValid());
         EXPECT_LE(std::llabs(static_cast<long long>(r.m_dtListe.toTimeT() - before)), 2);
     }
-    EXPECT_EQ(r.m_strUser3, schema >= 11 ? "Drei" : "");
-    EXPECT_EQ(r.m_strAlbumzusatz, schema >= 12 ? "Live" : "");
-    EXPECT_EQ(r.m_strCoInterpret, schema >= 13 ? "Gast" : "");
+    EXPECT_EQ(r.user3(), schema >= 11 ? "Drei" : "");
+    EXPECT_EQ(r.albumzusatz(), schema >= 12 ? "Live" : "");
+    EXPECT_EQ(r.coInterpret(), schema >= 13 ? "Gast" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSchemas, RecordSchema, ::testing::Range(1, 14));
@@ -120,7 +120,7 @@ TEST(ProjectReader, VersionOneHasNoParametersAndReferencesClassOne)
     EXPECT_EQ(result.version, 1);
     EXPECT_EQ(result.params.count(), 0u);
     ASSERT_EQ(result.records.size(), 2u);
-    EXPECT_EQ(result.records[1]->m_strDateiname, "C:\\b.wav");
+    EXPECT_EQ(result.records[1]->dateiname(), "C:\\b.wav");
     EXPECT_EQ(result.records[1]->m_nDateityp, DATEITYP_WAV);
 }
 
@@ -204,11 +204,11 @@ TEST(ProjectReader, MergeMarksRecordsAndNamesTheirSource)
     const CListData& r = *result.records[0];
     EXPECT_EQ(r.m_nSortNr, -1);
     EXPECT_TRUE(r.isMarked());
-    EXPECT_EQ(r.m_strProjektdatei, "teil.rhof");
+    EXPECT_EQ(r.projektdatei(), "teil.rhof");
 
     const ProjectReadResult replaced = readBytes(oneRecordProject(13, sampleRecord()));
     EXPECT_EQ(replaced.records[0]->m_nSortNr, 42);
-    EXPECT_EQ(replaced.records[0]->m_strProjektdatei, "");
+    EXPECT_EQ(replaced.records[0]->projektdatei(), "");
 }
 
 TEST(ProjectReader, ProgressAndCancel)
@@ -232,7 +232,7 @@ TEST(ProjectReader, ProgressAndCancel)
     EXPECT_EQ(progress.ends, 1);
     EXPECT_EQ(progress.positions.front(), 1);
     EXPECT_EQ(result.records[1]->m_wFlags & LD_MARKIERT, LD_MARKIERT);
-    EXPECT_EQ(result.records[2]->m_strProjektdatei, "quelle.rhof");
+    EXPECT_EQ(result.records[2]->projektdatei(), "quelle.rhof");
     EXPECT_EQ(result.records[3]->m_nSortNr, -1);
 
     rh::NullProgress quiet;

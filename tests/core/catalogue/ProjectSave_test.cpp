@@ -131,13 +131,13 @@ TEST_F(ProjectSave, FailureWhileWritingKeepsTheOldFile)
 
 TEST_F(ProjectSave, SubProjectFile)
 {
-    m_records[1].m_strProjektdatei = "Teil.RHOF";
+    m_records[1].setProjektdatei("Teil.RHOF");
     const std::string path = m_dir.file("teil.rhof");
     rh::NullProgress progress;
     ASSERT_TRUE(rh::saveSubProjectFile(path, {}, m_pointers, "teil.rhof", progress).ok);
     const rh::ProjectReadResult result = rh::readProjectFile(path, {}, progress);
     ASSERT_EQ(result.records.size(), 1u);
-    EXPECT_EQ(result.records[0]->m_strDateiname, "C:\\Musik\\1.mp3");
+    EXPECT_EQ(result.records[0]->dateiname(), "C:\\Musik\\1.mp3");
 }
 
 } // namespace

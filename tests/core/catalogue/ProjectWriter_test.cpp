@@ -54,7 +54,7 @@ TEST(ProjectWriter, TwoRecordsMatchTheLayoutByteForByte)
     std::vector<CListData> records {sampleRecord("C:\\Musik\\a.mp3"), sampleRecord("C:\\Musik\\b.wav")};
     records[0].m_wFlags = LD_SICHTBAR;
     records[1].m_wFlags = LD_SICHTBAR | LD_NAVIGATION;
-    records[1].m_strKommentar = "";
+    records[1].setKommentar("");
     records[1].m_dtDatei = rh::DateTime(0.0, rh::DateTime::Invalid);
 
     Bytes expected = Bytes().bytes({0x32, 0x0D, 0x0A, 0xFF, 0xFF, 0x03, 0x00, 0x0C, 0x00}).raw("CProjektData");
@@ -85,10 +85,10 @@ TEST(ProjectWriter, ParametersAreWrittenWithTheirActiveFlag)
 TEST(ProjectWriter, TextsOutsideTheCodePageAndForeignFileNamesSurvive)
 {
     std::vector<CListData> records {sampleRecord("/home/a/M\xFCsik/\xE9t\xE9.mp3"), sampleRecord("C:\\Dvořák\\東京.mp3")};
-    records[0].m_strTitel = "Grüße aus Köln – „Live“ €";
-    records[1].m_strInterpret = "Antonín Dvořák";
-    records[1].m_strAlbum = "東京 🎵";
-    records[1].m_strKommentar = std::string(70000, 'x') + "ř";
+    records[0].setTitel("Grüße aus Köln – „Live“ €");
+    records[1].setInterpret("Antonín Dvořák");
+    records[1].setAlbum("東京 🎵");
+    records[1].setKommentar(std::string(70000, 'x') + "ř");
     CProjektData params;
     params.add("C:\\Dvořák", "/home/a/\xFF", true);
     for (CListData& r : records) {
@@ -141,8 +141,8 @@ TEST(ProjectWriter, OnlySelectedRowsForTheRecordStream)
     EXPECT_EQ(progress.ends, 1);
     const rh::ProjectReadResult result = readBack(sink.bytes());
     ASSERT_EQ(result.records.size(), 2u);
-    EXPECT_EQ(result.records[0]->m_strDateiname, "c.mp3");
-    EXPECT_EQ(result.records[1]->m_strDateiname, "a.mp3");
+    EXPECT_EQ(result.records[0]->dateiname(), "c.mp3");
+    EXPECT_EQ(result.records[1]->dateiname(), "a.mp3");
     EXPECT_TRUE(result.records[0]->isMarked() && result.records[1]->isMarked());
 }
 
@@ -151,7 +151,7 @@ TEST(ProjectWriter, SubProjectHoldsItsRecordsWhateverTheCase)
     std::vector<CListData> records;
     for (const char* name : {"Teil.rhof", "andere.rhof", "TEIL.RHOF", "", "Über.rhof", "teil.rhof.alt"}) {
         CListData r = sampleRecord(std::string("C:\\") + (*name ? name : "leer") + ".mp3");
-        r.m_strProjektdatei = name;
+        r.setProjektdatei(name);
         records.push_back(r);
     }
     records[0].m_wFlags = LD_SICHTBAR | LD_MARKIERT;
@@ -172,16 +172,16 @@ TEST(ProjectWriter, SubProjectHoldsItsRecordsWhateverTheCase)
     ASSERT_TRUE(teil.ok());
     EXPECT_EQ(teil.params, params);
     ASSERT_EQ(teil.records.size(), 2u);
-    EXPECT_EQ(teil.records[0]->m_strDateiname, "C:\\Teil.rhof.mp3");
-    EXPECT_EQ(teil.records[1]->m_strDateiname, "C:\\TEIL.RHOF.mp3");
+    EXPECT_EQ(teil.records[0]->dateiname(), "C:\\Teil.rhof.mp3");
+    EXPECT_EQ(teil.records[1]->dateiname(), "C:\\TEIL.RHOF.mp3");
     EXPECT_EQ(progress.startCount, 6); // progress runs over all records
     EXPECT_TRUE(records[0].isMarked()); // marks are not touched
 
     rhtest::FakeProgress other;
     const rh::ProjectReadResult umlaut = subProject("über.rhof", other);
     ASSERT_EQ(umlaut.records.size(), 1u);
-    EXPECT_EQ(umlaut.records[0]->m_strProjektdatei, "");
-    EXPECT_EQ(umlaut.records[0]->m_strDateiname, "C:\\Über.rhof.mp3");
+    EXPECT_EQ(umlaut.records[0]->projektdatei(), "");
+    EXPECT_EQ(umlaut.records[0]->dateiname(), "C:\\Über.rhof.mp3");
 }
 
 } // namespace

@@ -17,20 +17,19 @@ struct OldFields {
 // The fields of `r` as a record of `schema` (no object tag). Texts must be ASCII.
 inline Bytes& appendRecord(Bytes& b, const CListData& r, int schema, const OldFields& old = {})
 {
-    b.str(r.m_strDateiname).i32(r.m_nDateigroesse).str(r.m_strVersion).str(r.m_strLayer);
+    b.str(r.dateiname()).i32(r.m_nDateigroesse).str(r.version()).str(r.layer());
     if (schema <= 3)
         b.str(old.dropped);
     b.i32(r.m_nBitRate);
     if (schema >= 4)
         b.i32(r.m_bVBR);
-    b.i32(r.m_nSampleRate).str(r.m_strKanal).i32(r.m_nLaenge).str(r.m_strInterpret).str(r.m_strTitel);
-    b.i32(r.m_nTrack).str(r.m_strReserviert).str(r.m_strAlbum).i32(r.m_nJahr);
-    for (const std::string* s : {&r.m_strGenre, &r.m_strKommentar, &r.m_strKomponist, &r.m_strKodiertVon,
-                                 &r.m_strOrigInterpret, &r.m_strURL, &r.m_strRechtevermerk, &r.m_strBewertung,
-                                 &r.m_strSuchbegriff})
-        b.str(*s);
+    b.i32(r.m_nSampleRate).str(r.kanal()).i32(r.m_nLaenge).str(r.interpret()).str(r.titel());
+    b.i32(r.m_nTrack).str(r.reserviert()).str(r.album()).i32(r.m_nJahr);
+    for (const std::string_view s : {r.genre(), r.kommentar(), r.komponist(), r.kodiertVon(), r.origInterpret(),
+                                     r.url(), r.rechtevermerk(), r.bewertung(), r.suchbegriff()})
+        b.str(s);
     if (schema >= 3)
-        b.str(r.m_strGuid);
+        b.str(r.guid());
     if (schema >= 5)
         b.u16(r.m_wFlags);
     if (schema >= 9) {
@@ -44,15 +43,15 @@ inline Bytes& appendRecord(Bytes& b, const CListData& r, int schema, const OldFi
     if (schema >= 7)
         b.i32(r.m_nSortNr);
     if (schema >= 8)
-        b.str(r.m_strTempo);
+        b.str(r.tempo());
     if (schema >= 10)
         b.dateTime(r.m_dtListe.status(), r.m_dtListe.oleDate());
     if (schema >= 11)
-        b.str(r.m_strUser1).str(r.m_strUser2).str(r.m_strUser3);
+        b.str(r.user1()).str(r.user2()).str(r.user3());
     if (schema >= 12)
-        b.str(r.m_strAlbumzusatz);
+        b.str(r.albumzusatz());
     if (schema >= 13)
-        b.str(r.m_strCoInterpret);
+        b.str(r.coInterpret());
     return b;
 }
 
@@ -71,39 +70,39 @@ inline CListData sampleRecord(const std::string& path = "D:\\Musik\\Lied.M4A")
 {
     CListData r(path);
     r.m_nDateigroesse = 4123456;
-    r.m_strVersion = "MPEG 1";
-    r.m_strLayer = "Layer III";
+    r.setVersion("MPEG 1");
+    r.setLayer("Layer III");
     r.m_nBitRate = 192;
     r.m_bVBR = 1;
     r.m_nSampleRate = 44100;
-    r.m_strKanal = "Joint Stereo";
+    r.setKanal("Joint Stereo");
     r.m_nLaenge = 245;
-    r.m_strInterpret = "Interpret";
-    r.m_strTitel = "Titel";
+    r.setInterpret("Interpret");
+    r.setTitel("Titel");
     r.m_nTrack = 7;
-    r.m_strReserviert = "reserviert";
-    r.m_strAlbum = "Album";
+    r.setReserviert("reserviert");
+    r.setAlbum("Album");
     r.m_nJahr = 1999;
-    r.m_strGenre = "Rock";
-    r.m_strKommentar = "Kommentar";
-    r.m_strKomponist = "Komponist";
-    r.m_strKodiertVon = "LAME";
-    r.m_strOrigInterpret = "Original";
-    r.m_strURL = "http://example.org/";
-    r.m_strRechtevermerk = "(c) 1999";
-    r.m_strBewertung = "****";
-    r.m_strSuchbegriff = "Such";
-    r.m_strGuid = "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}";
+    r.setGenre("Rock");
+    r.setKommentar("Kommentar");
+    r.setKomponist("Komponist");
+    r.setKodiertVon("LAME");
+    r.setOrigInterpret("Original");
+    r.setUrl("http://example.org/");
+    r.setRechtevermerk("(c) 1999");
+    r.setBewertung("****");
+    r.setSuchbegriff("Such");
+    r.setGuid("{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}");
     r.m_wFlags = LD_MARKIERT | LD_NAVIGATION;
     r.m_dtDatei = rh::DateTime(41000.75);
     r.m_nSortNr = 42;
-    r.m_strTempo = "schnell";
+    r.setTempo("schnell");
     r.m_dtListe = rh::DateTime(41001.25);
-    r.m_strUser1 = "Eins";
-    r.m_strUser2 = "Zwei";
-    r.m_strUser3 = "Drei";
-    r.m_strAlbumzusatz = "Live";
-    r.m_strCoInterpret = "Gast";
+    r.setUser1("Eins");
+    r.setUser2("Zwei");
+    r.setUser3("Drei");
+    r.setAlbumzusatz("Live");
+    r.setCoInterpret("Gast");
     return r;
 }
 

@@ -32,12 +32,12 @@ std::string randomText(std::mt19937& rng)
 std::unique_ptr<CListData> randomRecord(std::mt19937& rng)
 {
     auto r = std::make_unique<CListData>(CListData::ForLoading {});
-    r->m_strTitel = randomText(rng);
-    r->m_strGenre = randomText(rng);
-    r->m_strInterpret = randomText(rng);
+    r->setTitel(randomText(rng));
+    r->setGenre(randomText(rng));
+    r->setInterpret(randomText(rng));
     r->m_nJahr = rng() % 3 == 0 ? -1 : static_cast<int>(1990 + rng() % 5);
     r->m_nTrack = static_cast<int>(rng() % 4) - 1;
-    r->m_strDateiname = (rng() % 2 ? "C:\\" : "/m/") + randomText(rng) + (rng() % 2 ? "\\" : "/") + randomText(rng) + ".mp3";
+    r->setDateiname((rng() % 2 ? "C:\\" : "/m/") + randomText(rng) + (rng() % 2 ? "\\" : "/") + randomText(rng) + ".mp3");
     const auto status = rng() % 4 == 0 ? rh::DateTime::Invalid : (rng() % 5 == 0 ? rh::DateTime::Null : rh::DateTime::Valid);
     r->m_dtDatei = rh::DateTime(static_cast<double>(rng() % 7), status);
     r->m_nSortNr = static_cast<int>(rng() % 1000);

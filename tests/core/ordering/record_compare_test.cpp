@@ -23,36 +23,36 @@ TEST(RecordCompare, EveryColumnOrdersItsField)
 {
     const std::vector<ColumnCase> cases = {
         {COL_KENNZEICHEN, [](CListData& a, CListData& b) { a.m_nDateityp = DATEITYP_WAV, b.m_nDateityp = DATEITYP_MP3; }},
-        {COL_TITEL, [](CListData& a, CListData& b) { a.m_strTitel = "apfel", b.m_strTitel = "Birne"; }},
-        {COL_INTERPRET, [](CListData& a, CListData& b) { a.m_strInterpret = "A", b.m_strInterpret = "b"; }},
-        {COL_ALBUM, [](CListData& a, CListData& b) { a.m_strAlbum = "A", b.m_strAlbum = "b"; }},
-        {COL_GENRE, [](CListData& a, CListData& b) { a.m_strGenre = "Pop", b.m_strGenre = "rock"; }},
+        {COL_TITEL, [](CListData& a, CListData& b) { a.setTitel("apfel"), b.setTitel("Birne"); }},
+        {COL_INTERPRET, [](CListData& a, CListData& b) { a.setInterpret("A"), b.setInterpret("b"); }},
+        {COL_ALBUM, [](CListData& a, CListData& b) { a.setAlbum("A"), b.setAlbum("b"); }},
+        {COL_GENRE, [](CListData& a, CListData& b) { a.setGenre("Pop"), b.setGenre("rock"); }},
         {COL_TRACK, [](CListData& a, CListData& b) { a.m_nTrack = -1, b.m_nTrack = 1; }},
         {COL_JAHR, [](CListData& a, CListData& b) { a.m_nJahr = 1999, b.m_nJahr = 2000; }},
-        {COL_KOMMENTAR, [](CListData& a, CListData& b) { a.m_strKommentar = "", b.m_strKommentar = "x"; }},
-        {COL_SUCHBEGRIFF, [](CListData& a, CListData& b) { a.m_strSuchbegriff = "a", b.m_strSuchbegriff = "B"; }},
+        {COL_KOMMENTAR, [](CListData& a, CListData& b) { a.setKommentar(""), b.setKommentar("x"); }},
+        {COL_SUCHBEGRIFF, [](CListData& a, CListData& b) { a.setSuchbegriff("a"), b.setSuchbegriff("B"); }},
         // only the name with extension counts, not the folder
-        {COL_DATEINAME, [](CListData& a, CListData& b) { a.m_strDateiname = "Z:\\z\\a.mp3", b.m_strDateiname = "C:\\a\\b.mp3"; }},
+        {COL_DATEINAME, [](CListData& a, CListData& b) { a.setDateiname("Z:\\z\\a.mp3"), b.setDateiname("C:\\a\\b.mp3"); }},
         {COL_DATEIGROESSE, [](CListData& a, CListData& b) { a.m_nDateigroesse = -5, b.m_nDateigroesse = 2000000000; }},
-        {COL_VERSION, [](CListData& a, CListData& b) { a.m_strVersion = "MPEG 1", b.m_strVersion = "MPEG 2"; }},
-        {COL_LAYER, [](CListData& a, CListData& b) { a.m_strLayer = "Layer 1", b.m_strLayer = "Layer 3"; }},
+        {COL_VERSION, [](CListData& a, CListData& b) { a.setVersion("MPEG 1"), b.setVersion("MPEG 2"); }},
+        {COL_LAYER, [](CListData& a, CListData& b) { a.setLayer("Layer 1"), b.setLayer("Layer 3"); }},
         {COL_BITRATE, [](CListData& a, CListData& b) { a.m_nBitRate = 128, b.m_nBitRate = 320; }},
         {COL_SAMPLERATE, [](CListData& a, CListData& b) { a.m_nSampleRate = 44100, b.m_nSampleRate = 48000; }},
-        {COL_KANAL, [](CListData& a, CListData& b) { a.m_strKanal = "Mono", b.m_strKanal = "Stereo"; }},
+        {COL_KANAL, [](CListData& a, CListData& b) { a.setKanal("Mono"), b.setKanal("Stereo"); }},
         {COL_LAENGE, [](CListData& a, CListData& b) { a.m_nLaenge = 59, b.m_nLaenge = 60; }},
-        {COL_BEWERTUNG, [](CListData& a, CListData& b) { a.m_strBewertung = "*", b.m_strBewertung = "**"; }},
+        {COL_BEWERTUNG, [](CListData& a, CListData& b) { a.setBewertung("*"), b.setBewertung("**"); }},
         {COL_SORTNR, [](CListData& a, CListData& b) { a.m_nSortNr = 2, b.m_nSortNr = 10; }},
-        {COL_TEMPO, [](CListData& a, CListData& b) { a.m_strTempo = "langsam", b.m_strTempo = "schnell"; }},
+        {COL_TEMPO, [](CListData& a, CListData& b) { a.setTempo("langsam"), b.setTempo("schnell"); }},
         // only drive and folder count, not the name
-        {COL_VERZEICHNIS, [](CListData& a, CListData& b) { a.m_strDateiname = "C:\\a\\z.mp3", b.m_strDateiname = "C:\\b\\a.mp3"; }},
+        {COL_VERZEICHNIS, [](CListData& a, CListData& b) { a.setDateiname("C:\\a\\z.mp3"), b.setDateiname("C:\\b\\a.mp3"); }},
         {COL_DATUM_DATEI, [](CListData& a, CListData& b) { a.m_dtDatei = rh::DateTime(1.0), b.m_dtDatei = rh::DateTime(2.0); }},
         {COL_DATUM_LISTE, [](CListData& a, CListData& b) { a.m_dtListe = rh::DateTime(5.0, rh::DateTime::Invalid), b.m_dtListe = rh::DateTime(1.0); }},
-        {COL_PROJEKTDATEI, [](CListData& a, CListData& b) { a.m_strProjektdatei = "a.rhof", b.m_strProjektdatei = "B.RHOF"; }},
-        {COL_USER1, [](CListData& a, CListData& b) { a.m_strUser1 = "a", b.m_strUser1 = "b"; }},
-        {COL_USER2, [](CListData& a, CListData& b) { a.m_strUser2 = "a", b.m_strUser2 = "b"; }},
-        {COL_USER3, [](CListData& a, CListData& b) { a.m_strUser3 = "a", b.m_strUser3 = "b"; }},
-        {COL_ALBUMZUSATZ, [](CListData& a, CListData& b) { a.m_strAlbumzusatz = "a", b.m_strAlbumzusatz = "b"; }},
-        {COL_COINTERPRET, [](CListData& a, CListData& b) { a.m_strCoInterpret = "a", b.m_strCoInterpret = "b"; }},
+        {COL_PROJEKTDATEI, [](CListData& a, CListData& b) { a.setProjektdatei("a.rhof"), b.setProjektdatei("B.RHOF"); }},
+        {COL_USER1, [](CListData& a, CListData& b) { a.setUser1("a"), b.setUser1("b"); }},
+        {COL_USER2, [](CListData& a, CListData& b) { a.setUser2("a"), b.setUser2("b"); }},
+        {COL_USER3, [](CListData& a, CListData& b) { a.setUser3("a"), b.setUser3("b"); }},
+        {COL_ALBUMZUSATZ, [](CListData& a, CListData& b) { a.setAlbumzusatz("a"), b.setAlbumzusatz("b"); }},
+        {COL_COINTERPRET, [](CListData& a, CListData& b) { a.setCoInterpret("a"), b.setCoInterpret("b"); }},
     };
     ASSERT_EQ(cases.size(), static_cast<size_t>(COL_ANZAHL)); // one rule per column
     for (const ColumnCase& c : cases) {
@@ -78,8 +78,8 @@ TEST(RecordCompare, UnknownColumnsAreEqualAndOnlyTheLow16BitsCount)
 {
     CListData a = blank();
     CListData b = blank();
-    a.m_strTitel = "a";
-    b.m_strTitel = "b";
+    a.setTitel("a");
+    b.setTitel("b");
     EXPECT_EQ(compareByColumn(a, b, -1), 0);
     EXPECT_EQ(compareByColumn(a, b, 29), 0);
     EXPECT_LT(compareByColumn(a, b, 0x10000 + COL_TITEL), 0);
@@ -110,7 +110,8 @@ TEST(RecordCompare, KeysDecideInOrderWithTheirDirections)
 {
     CListData a = blank();
     CListData b = blank();
-    a.m_strGenre = b.m_strGenre = "Rock";
+    a.setGenre("Rock");
+    b.setGenre("Rock");
     a.m_nJahr = 1980;
     b.m_nJahr = 1990;
     COMPAREPARAMETER p;

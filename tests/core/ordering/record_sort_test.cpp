@@ -23,7 +23,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const CListData* r : rows)
-            out.push_back(r->m_strTitel);
+            out.emplace_back(r->titel());
         return out;
     }
     static COMPAREPARAMETER key(int column, int direction)
@@ -42,7 +42,7 @@ private:
 TEST_F(RecordSortTest, TextOrderFoldsOnlyAToZ)
 {
     for (const char* t : {"zitrone", "Äpfel", "Birne", "apfel"})
-        add()->m_strTitel = t;
+        add()->setTitel(t);
     rh::sortRecords(rows, key(COL_TITEL, 1));
     EXPECT_EQ(titles(), (std::vector<std::string> {"apfel", "Birne", "zitrone", "Äpfel"}));
     rh::sortRecords(rows, key(COL_TITEL, -1));
@@ -54,7 +54,7 @@ TEST_F(RecordSortTest, RowsWithoutTrackComeFirstAscendingAndLastDescending)
     for (int track : {3, -1, 1, -1}) {
         CListData* r = add();
         r->m_nTrack = track;
-        r->m_strTitel = std::to_string(track) + "/" + std::to_string(rows.size());
+        r->setTitel(std::to_string(track) + "/" + std::to_string(rows.size()));
     }
     rh::sortRecords(rows, key(COL_TRACK, 1));
     EXPECT_EQ(titles(), (std::vector<std::string> {"-1/2", "-1/4", "1/3", "3/1"}));
@@ -67,9 +67,9 @@ TEST_F(RecordSortTest, GenreAscendingThenYearDescending)
     const std::vector<std::pair<std::string, int>> data = {{"Rock", 1980}, {"Jazz", 1970}, {"rock", 1995}, {"Jazz", 2001}};
     for (const auto& [genre, year] : data) {
         CListData* r = add();
-        r->m_strGenre = genre;
+        r->setGenre(genre);
         r->m_nJahr = year;
-        r->m_strTitel = genre + std::to_string(year);
+        r->setTitel(genre + std::to_string(year));
     }
     COMPAREPARAMETER p;
     p.addKey(COL_GENRE, 1);
@@ -85,7 +85,7 @@ TEST_F(RecordSortTest, EqualKeysKeepTheirOrderInLongLists)
     for (int i = 0; i < 5000; ++i) {
         CListData* r = add();
         r->m_nJahr = i % 3;
-        r->m_strTitel = std::to_string(i);
+        r->setTitel(std::to_string(i));
     }
     rh::sortRecords(rows, key(COL_JAHR, 1));
     for (size_t i = 1; i < rows.size(); ++i) {
@@ -93,7 +93,7 @@ TEST_F(RecordSortTest, EqualKeysKeepTheirOrderInLongLists)
         const CListData& b = *rows[i];
         ASSERT_LE(a.m_nJahr, b.m_nJahr);
         if (a.m_nJahr == b.m_nJahr) {
-            ASSERT_LT(std::stoi(a.m_strTitel), std::stoi(b.m_strTitel)) << i;
+            ASSERT_LT(std::stoi(std::string(a.titel())), std::stoi(std::string(b.titel()))) << i;
         }
     }
     EXPECT_GT(rh::sortLoopCount(), 0);
@@ -102,7 +102,7 @@ TEST_F(RecordSortTest, EqualKeysKeepTheirOrderInLongLists)
 TEST_F(RecordSortTest, NoKeysLeavesTheOrder)
 {
     for (const char* t : {"b", "a", "c"})
-        add()->m_strTitel = t;
+        add()->setTitel(t);
     rh::sortRecords(rows, COMPAREPARAMETER {});
     EXPECT_EQ(titles(), (std::vector<std::string> {"b", "a", "c"}));
 }

@@ -15,7 +15,7 @@ using rh::SearchCriteria;
 CListData song(const char* titel, int jahr = -1, int32_t typ = DATEITYP_MP3)
 {
     CListData r(CListData::ForLoading {});
-    r.m_strTitel = titel;
+    r.setTitel(titel);
     r.m_nJahr = jahr;
     r.m_nDateityp = typ;
     return r;
@@ -35,7 +35,7 @@ TEST(RecordMatcher, OrWithOneCriterionBehavesAsAnd)
     const RecordMatcher two(c);
     EXPECT_TRUE(two.linksWithOr());
     CListData abba = song("Waterloo");
-    abba.m_strInterpret = "ABBA";
+    abba.setInterpret("ABBA");
     EXPECT_TRUE(two.matches(abba));
     EXPECT_FALSE(RecordMatcher([&] { auto a = c; a.oder = false; return a; }()).matches(abba));
 }
@@ -112,8 +112,8 @@ TEST(RecordMatcher, ScopeUsesTheBookkeepingBits)
 TEST(RecordMatcher, DropDownIsOneTermAndDateinameIsTheWholePath)
 {
     CListData r = song("x");
-    r.m_strGenre = "Hard Rock";
-    r.m_strDateiname = "C:\\Musik\\Rock;Pop\\a.mp3";
+    r.setGenre("Hard Rock");
+    r.setDateiname("C:\\Musik\\Rock;Pop\\a.mp3");
     SearchCriteria c;
     c.genre = "rock";
     EXPECT_TRUE(RecordMatcher(c).matches(r));

@@ -40,12 +40,12 @@ rh::SearchCriteria filled()
 CListData record()
 {
     CListData r(R"(C:\Musik\Rock\lied.mp3)");
-    r.m_strTitel = "Titel R";
-    r.m_strInterpret = "Interpret R";
-    r.m_strAlbum = "Album R";
-    r.m_strAlbumzusatz = "Zusatz R";
-    r.m_strKommentar = "Kommentar R";
-    r.m_strSuchbegriff = "Suchbegriff R";
+    r.setTitel("Titel R");
+    r.setInterpret("Interpret R");
+    r.setAlbum("Album R");
+    r.setAlbumzusatz("Zusatz R");
+    r.setKommentar("Kommentar R");
+    r.setSuchbegriff("Suchbegriff R");
     return r;
 }
 

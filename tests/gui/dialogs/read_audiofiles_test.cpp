@@ -4,7 +4,7 @@
 #include "gui/widgets/NeuListCtrl.h"
 
 #include "DialogTestSupport.h"
-#include "core/catalogue/doc_fakes.h"
+#include "core/document/doc_fakes.h"
 #include "gui/GuiTestSupport.h"
 #include "support/AudioFixtures.h"
 
@@ -139,7 +139,7 @@ TEST_F(ReadAudiofilesTest, NewFilesAreSelectedTakenOverAndTheEmptyMp3IsReported)
     ASSERT_EQ(doc.displayedCount(), 29);
     Paths added;
     for (int row = 10; row < 29; ++row)
-        added.push_back(doc.displayedAt(row)->m_strDateiname);
+        added.emplace_back(doc.displayedAt(row)->dateiname());
     Paths readable = expectedNew;
     std::erase(readable, m_music.file("leer.mp3"));
     EXPECT_EQ(sorted(added), sorted(readable));

@@ -3,7 +3,7 @@
 // reaches by name.
 #include "gui/dialogs/search/DlgSearch.h"
 
-#include "core/catalogue/doc_fakes.h"
+#include "core/document/doc_fakes.h"
 #include "gui/GuiTestSupport.h"
 
 #include "core/search/SearchHistory.h"

@@ -162,9 +162,9 @@ TEST_F(SearchDialogTest, PrefillNeedsRowsAndASwitch)
     EXPECT_FALSE(button("Vorbelegen")->isEnabled()); // an empty list
 
     CListData* first = add(R"(C:\Musik\Rock\lied.mp3)", "Lied");
-    first->m_strInterpret = "Band";
-    first->m_strAlbum = "Platte";
-    first->m_strKommentar = "schnell";
+    first->setInterpret("Band");
+    first->setAlbum("Platte");
+    first->setKommentar("schnell");
     context.prefillRecord = first;
     open();
     EXPECT_TRUE(button("Vorbelegen")->isEnabled());

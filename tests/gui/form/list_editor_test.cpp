@@ -114,7 +114,7 @@ TEST_F(ListEditorTest, RightClickInTheFormEditsAndTheRecordTakesTheChosenEntry)
 {
     CTextView form;
     CListData record = rhtest::recordOf("/musik/a.mp3");
-    record.m_strGenre = "Jazz";
+    record.setGenre("Jazz");
     form.showRecord(&record);
     QSignalSpy changed(&form, &CTextView::recordChanged);
     auto* genre = form.findChild<CMyComboBox*>("ctl1012");
@@ -138,7 +138,7 @@ TEST_F(ListEditorTest, RightClickInTheFormEditsAndTheRecordTakesTheChosenEntry)
 
     EXPECT_TRUE(opened);
     EXPECT_EQ(genre->currentText(), "Ambient");
-    EXPECT_EQ(record.m_strGenre, "Ambient");
+    EXPECT_EQ(record.genre(), "Ambient");
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ListEditorTest, RemovingTheLastEntryLeavesTheRecordAlone)
     rh::settings().addChoiceEntry(rh::kCbGenre, "Jazz");
     CTextView form;
     CListData record = rhtest::recordOf("/musik/a.mp3");
-    record.m_strGenre = "Jazz";
+    record.setGenre("Jazz");
     form.showRecord(&record);
     auto* genre = form.findChild<CMyComboBox*>("ctl1012");
     ASSERT_NE(genre, nullptr);
@@ -160,7 +160,7 @@ TEST_F(ListEditorTest, RemovingTheLastEntryLeavesTheRecordAlone)
     });
     EXPECT_TRUE(rh::settings().readSection(rh::kCbGenre).values.empty());
     EXPECT_EQ(genre->count(), 1);
-    EXPECT_EQ(record.m_strGenre, "Jazz");
+    EXPECT_EQ(record.genre(), "Jazz");
 }
 
 } // namespace

@@ -72,19 +72,19 @@ TEST_F(TextViewTest, RecordGenresEnterTheListButLetterCaseSelectsTheExistingEntr
     QSignalSpy changed(&form, &CTextView::recordChanged);
 
     CListData kraut = rhtest::recordOf("/musik/k.mp3");
-    kraut.m_strGenre = "Krautrock";
+    kraut.setGenre("Krautrock");
     form.showRecord(&kraut);
     EXPECT_EQ(genre->currentText(), "Krautrock");
     EXPECT_EQ(rhtest::sectionValues(rh::kCbGenre), (std::vector<std::string> {"Krautrock", "Rock"}));
     EXPECT_EQ(genre->count(), 3); // with the empty entry
 
     CListData rock = rhtest::recordOf("/musik/r.mp3");
-    rock.m_strGenre = "rock";
+    rock.setGenre("rock");
     form.showRecord(&rock);
     EXPECT_EQ(genre->currentText(), "Rock");
     EXPECT_EQ(genre->count(), 3);
     EXPECT_EQ(rhtest::sectionValues(rh::kCbGenre), (std::vector<std::string> {"Krautrock", "Rock"}));
-    EXPECT_EQ(rock.m_strGenre, "rock"); // showing is no edit
+    EXPECT_EQ(rock.genre(), "rock"); // showing is no edit
     EXPECT_EQ(changed.count(), 0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(TextViewTest, ChoosingAGenreCommitsOnceWithTheListDate)
     rh::settings().addChoiceEntry(rh::kCbGenre, "Rock");
     CTextView form;
     CListData record = rhtest::recordOf("/musik/a.mp3");
-    record.m_strGenre = "Jazz";
+    record.setGenre("Jazz");
     record.setDateListe(longAgo());
     form.showRecord(&record);
     QSignalSpy changed(&form, &CTextView::recordChanged);
@@ -102,7 +102,7 @@ TEST_F(TextViewTest, ChoosingAGenreCommitsOnceWithTheListDate)
     auto* genre = ctl<CMyComboBox>(form, kGenre);
     genre->setCurrentIndex(genre->findText("Rock"));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(record.m_strGenre, "Rock");
+    EXPECT_EQ(record.genre(), "Rock");
     EXPECT_GT(record.dateListe().oleDate(), longAgo().oleDate());
 }
 
@@ -111,9 +111,9 @@ TEST_F(TextViewTest, WithoutARecordTheFormIsEmptyAndReadOnly)
     rh::settings().addChoiceEntry(rh::kCbTempo, "schnell");
     CTextView form;
     CListData record = rhtest::recordOf("/musik/a.mp3");
-    record.m_strTitel = "Titel";
+    record.setTitel("Titel");
     record.m_nJahr = 1999;
-    record.m_strTempo = "schnell";
+    record.setTempo("schnell");
     form.showRecord(&record);
     ASSERT_EQ(ctl<QLineEdit>(form, kTitel)->text(), "Titel");
 
@@ -132,7 +132,7 @@ TEST_F(TextViewTest, WithoutARecordTheFormIsEmptyAndReadOnly)
     QSignalSpy changed(&form, &CTextView::recordChanged);
     QTest::keyClicks(ctl<QLineEdit>(form, kTitel), "x");
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(record.m_strTitel, "Titel");
+    EXPECT_EQ(record.titel(), "Titel");
 }
 
 TEST_F(TextViewTest, TechnicalFieldsAreReadOnlyAndShownAsInTheList)
@@ -272,11 +272,11 @@ TEST_F(TextViewTest, UserFieldRowsSideBySide)
     EXPECT_EQ(list3->width(), 200);
 
     CListData record = rhtest::recordOf("/musik/a.mp3");
-    record.m_strUser3 = "berlin";
+    record.setUser3("berlin");
     form.showRecord(&record);
     EXPECT_EQ(list3->currentText(), "Berlin");
     list3->setCurrentIndex(0);
-    EXPECT_EQ(record.m_strUser3, "");
+    EXPECT_EQ(record.user3(), "");
 }
 
 } // namespace

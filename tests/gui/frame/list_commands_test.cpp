@@ -22,7 +22,7 @@ protected:
     {
         for (const char* title : {"Erste", "Zweite", "Dritte", "Vierte"}) {
             auto r = std::make_unique<CListData>(std::string("/m/") + title + ".wav");
-            r->m_strTitel = title;
+            r->setTitel(title);
             frame.document().setDisplayed(frame.document().appendRecord(std::move(r)), true);
         }
         frame.listView()->setRowCount(frame.document().displayedCount());
@@ -50,7 +50,7 @@ TEST_F(ListCommandsTest, EditInTheFormReachesRowAndProject)
     ASSERT_NE(titel, nullptr);
     titel->selectAll();
     QTest::keyClicks(titel, "Neu");
-    EXPECT_EQ(frame.document().displayedAt(0)->m_strTitel, "Neu");
+    EXPECT_EQ(frame.document().displayedAt(0)->titel(), "Neu");
     EXPECT_TRUE(frame.document().isModified());
     EXPECT_TRUE(frame.isWindowModified());
     const int column = list().columns().listColumnOf(COL_TITEL);

@@ -5,7 +5,7 @@
 
 #include "gui/GuiTestSupport.h"
 
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -24,9 +24,9 @@ protected:
         doc.setEnvironment({nullptr, nullptr, nullptr, view.get(), nullptr, nullptr});
         for (int i = 0; i < rows; ++i) {
             auto r = std::make_unique<CListData>();
-            r->m_strTitel = "Titel " + std::string(1, static_cast<char>('A' + (i * 7) % rows));
-            r->m_strAlbum = "Album " + std::to_string(i % 3);
-            r->m_strDateiname = "/musik/" + std::to_string(i) + ".mp3";
+            r->setTitel("Titel " + std::string(1, static_cast<char>('A' + (i * 7) % rows)));
+            r->setAlbum("Album " + std::to_string(i % 3));
+            r->setDateiname("/musik/" + std::to_string(i) + ".mp3");
             doc.setDisplayed(doc.appendRecord(std::move(r)), true);
         }
         view->setRowCount(doc.displayedCount());
@@ -37,7 +37,7 @@ protected:
     {
         std::vector<std::string> t;
         for (CListData* r : doc.displayedRows())
-            t.push_back(r->m_strTitel);
+            t.emplace_back(r->titel());
         return t;
     }
     QPoint rowPoint(int row) const
@@ -103,7 +103,7 @@ TEST_F(ListViewTest, HeaderClicksAlternateTheDirectionPerColumn)
     clickHeader(COL_ALBUM);
     EXPECT_EQ(view->sortArrow(&column), -1);
     EXPECT_EQ(column, COL_ALBUM);
-    EXPECT_EQ(doc.displayedAt(0)->m_strAlbum, "Album 2");
+    EXPECT_EQ(doc.displayedAt(0)->album(), "Album 2");
 }
 
 TEST_F(ListViewTest, SelectionFollowsTheRecordsThroughASort)

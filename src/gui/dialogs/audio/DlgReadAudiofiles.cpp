@@ -1,7 +1,7 @@
 #include "gui/dialogs/audio/DlgReadAudiofiles.h"
 
 #include "core/base/StringTable.h"
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
 #include "gui/dialogs/audio/DialogProgress.h"
 #include "gui/frame/MessageBoxes.h"

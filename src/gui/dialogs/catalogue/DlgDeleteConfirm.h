@@ -3,7 +3,7 @@
 // their files are deleted from the disk too (to the trash when that box is ticked). While
 // files are to be deleted the question is red and shows the warning icon. There is no close
 // button; ESC answers "Nein".
-#include "core/catalogue/DocPorts.h"
+#include "core/document/DocPorts.h"
 #include "gui/widgets/BasisDialog.h"
 
 class QCheckBox;

@@ -1,5 +1,5 @@
 #include "core/audio/ReaderPool.h"
-#include "core/catalogue/DocPorts.h"
+#include "core/document/DocPorts.h"
 
 namespace rh {
 namespace {

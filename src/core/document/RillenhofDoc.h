@@ -10,7 +10,7 @@
 #include "core/app/ProjectDocument.h"
 #include "core/audio/AudioScan.h"
 #include "core/base/Ports.h"
-#include "core/catalogue/DocPorts.h"
+#include "core/document/DocPorts.h"
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/ProjektData.h"
 #include "core/ordering/CompareParameter.h"

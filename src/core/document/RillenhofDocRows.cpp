@@ -1,5 +1,5 @@
 // CRillenhofDoc: the commands on rows (remove, duplicates, refresh, tests on the files).
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include "core/app/RowMarking.h"
 #include "core/base/FileNames.h"

@@ -1,4 +1,4 @@
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include "core/base/PathText.h"
 #include "core/base/StringTable.h"
@@ -70,14 +70,14 @@ DocFileAccess& CRillenhofDoc::files()
 
 std::string CRillenhofDoc::substitutedPath(const CListData& record) const
 {
-    std::string path = record.m_strDateiname;
+    std::string path(record.dateiname());
     applyDirectorySubstitution(m_params, path);
     return path;
 }
 
 std::string CRillenhofDoc::nativePathOf(const CListData& record) const
 {
-    return resolveAudioPath(m_params, record.m_strDateiname);
+    return resolveAudioPath(m_params, record.dateiname());
 }
 
 std::string CRillenhofDoc::title() const

@@ -61,7 +61,7 @@ TEST_F(DocRowsTest, SelectionAndFocusFollowTheRecordsThroughASort)
     doc.sort(p);
     EXPECT_EQ(rowTitles(), (Titles {"a", "b", "c", "d"}));
     EXPECT_EQ(selectedTitles(), (Titles {"b", "d"}));
-    EXPECT_EQ(doc.displayedAt(list.focus)->m_strTitel, "b");
+    EXPECT_EQ(doc.displayedAt(list.focus)->titel(), "b");
     for (const CListData* r : doc.displayedRows())
         EXPECT_FALSE(r->isMarked());
 }
@@ -138,8 +138,8 @@ TEST_F(DocRowsTest, RefreshTakesTheFileOverAndListsUnreadableFiles)
     files.titles["/neu/a.mp3"] = "fresh";
     list.selected = {0, 1};
     doc.refreshMarkedRows();
-    EXPECT_EQ(r->m_strTitel, "fresh");
-    EXPECT_EQ(r->m_strDateiname, "/neu\\a.mp3"); // the substituted path is kept
+    EXPECT_EQ(r->titel(), "fresh");
+    EXPECT_EQ(r->dateiname(), "/neu\\a.mp3"); // the substituted path is kept
     EXPECT_EQ(r->m_nSortNr, 7);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(errors.paths, (std::vector<std::string> {"/neu/broken.mp3"}));

@@ -35,7 +35,7 @@ protected:
         const auto read = rh::readProjectFile(file, {}, none);
         std::vector<std::string> out;
         for (const auto& r : read.records)
-            out.push_back(r->m_strTitel);
+            out.emplace_back(r->titel());
         return out;
     }
 
@@ -49,7 +49,7 @@ TEST_F(DocFilesTest, SubProjectWithoutExtensionIsSavedBesideTheProject)
     add("b.mp3", "also in Teil")->setProjektdatei("TEIL.rhof");
     add("c.mp3", "main only");
     ASSERT_TRUE(doc.saveFile(path("main.rhof")).isOk());
-    EXPECT_EQ(doc.displayedAt(0)->m_strProjektdatei, "Teil.RHOF");
+    EXPECT_EQ(doc.displayedAt(0)->projektdatei(), "Teil.RHOF");
     EXPECT_EQ(dialogs.offered, (std::vector<std::string> {"teil.rhof"}));
     EXPECT_EQ(dialogs.offeredDirectory, m_dir.string());
     EXPECT_EQ(titlesIn(path("teil.rhof")), (Titles {"in Teil", "also in Teil"}));
@@ -105,7 +105,7 @@ TEST_F(DocFilesTest, AddFilesMergesProjectsAndListsUnreadableFiles)
     doc.addFiles({"/music/good.mp3", path("other.rhof"), "/music/bad.mp3"});
     EXPECT_EQ(rowTitles(), (Titles {"good", "in project"}));
     EXPECT_EQ(selectedTitles(), (Titles {"good", "in project"}));
-    EXPECT_EQ(doc.displayedAt(1)->m_strProjektdatei, "other.rhof");
+    EXPECT_EQ(doc.displayedAt(1)->projektdatei(), "other.rhof");
     EXPECT_EQ(errors.paths, (std::vector<std::string> {"/music/bad.mp3"}));
     EXPECT_TRUE(doc.unreadableFiles().empty());
     EXPECT_TRUE(doc.isModified());
@@ -116,7 +116,7 @@ TEST_F(DocFilesTest, AddedFilesAreReadThroughTheSubstitution)
     doc.parameters().add("C:\\Musik", "/srv/musik", true);
     files.titles["/srv/musik/a.mp3"] = "a";
     EXPECT_TRUE(doc.addAudioFile("C:\\Musik\\a.mp3"));
-    EXPECT_EQ(doc.displayedAt(0)->m_strDateiname, "C:\\Musik\\a.mp3"); // stored as given
+    EXPECT_EQ(doc.displayedAt(0)->dateiname(), "C:\\Musik\\a.mp3"); // stored as given
     EXPECT_TRUE(doc.displayedAt(0)->isMarked());
     EXPECT_FALSE(doc.addAudioFile("C:\\Musik\\none.mp3"));
     EXPECT_EQ(doc.unreadableFiles(), (std::vector<std::string> {"C:\\Musik\\none.mp3"}));

@@ -1,6 +1,6 @@
 #pragma once
 // Plain stand-ins for the list, the views, the dialogs and the file readers of the document.
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include <algorithm>
 #include <map>
@@ -98,7 +98,7 @@ public:
                 continue;
             }
             auto r = std::make_unique<CListData>(jobs[i].storedPath);
-            r->m_strTitel = it->second;
+            r->setTitel(it->second);
             onRecord(i, std::move(r));
         }
     }
@@ -148,7 +148,7 @@ struct DocFixture {
     CListData* add(const std::string& path, const std::string& titel = {})
     {
         auto r = std::make_unique<CListData>(path);
-        r->m_strTitel = titel.empty() ? path : titel;
+        r->setTitel(titel.empty() ? path : titel);
         CListData* p = doc.appendRecord(std::move(r));
         doc.setDisplayed(p, true);
         list.rowCount = doc.displayedCount();
@@ -158,14 +158,14 @@ struct DocFixture {
     {
         std::vector<std::string> out;
         for (const CListData* r : doc.displayedRows())
-            out.push_back(r->m_strTitel);
+            out.emplace_back(r->titel());
         return out;
     }
     std::vector<std::string> selectedTitles() const
     {
         std::vector<std::string> out;
         for (int row : list.selected)
-            out.push_back(doc.displayedAt(row)->m_strTitel);
+            out.emplace_back(doc.displayedAt(row)->titel());
         return out;
     }
 

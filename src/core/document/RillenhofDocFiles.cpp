@@ -1,5 +1,5 @@
 // CRillenhofDoc: opening, saving with sub-projects, merging and adding files.
-#include "core/catalogue/RillenhofDoc.h"
+#include "core/document/RillenhofDoc.h"
 
 #include "core/base/PathText.h"
 #include "core/base/StringTable.h"
@@ -141,11 +141,11 @@ void CRillenhofDoc::saveSubProjects(const std::string& projectPath)
     // Names that differ only in case are one sub-project.
     std::set<std::string> names;
     for (const auto& r : m_records) {
-        if (r->m_strProjektdatei.empty())
+        if (r->projektdatei().empty())
             continue;
-        if (SplitPath::of(r->m_strProjektdatei).ext.empty())
-            r->m_strProjektdatei += ".RHOF";
-        names.insert(toLowerCodePage(r->m_strProjektdatei));
+        if (SplitPath::of(r->projektdatei()).ext.empty())
+            r->setProjektdatei(std::string(r->projektdatei()) + ".RHOF");
+        names.insert(toLowerCodePage(r->projektdatei()));
     }
     if (names.empty() || !m_env.dialogs)
         return;

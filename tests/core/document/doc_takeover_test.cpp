@@ -1,8 +1,7 @@
 // Taking the files chosen in "Einlesen von Audiodateien" into the project.
 #include "doc_fakes.h"
 
-#include "FakeProgress.h"
-
+#include "core/catalogue/FakeProgress.h"
 #include "core/catalogue/SettingsFile.h"
 #include "support/TempDir.h"
 
@@ -91,14 +90,14 @@ protected:
     {
         Titles out;
         for (const CListData* r : doc.displayedRows())
-            out.push_back(r->m_strDateiname);
+            out.emplace_back(r->dateiname());
         return out;
     }
     Titles selectedPaths() const
     {
         Titles out;
         for (int row : list.selected)
-            out.push_back(doc.displayedAt(row)->m_strDateiname);
+            out.emplace_back(doc.displayedAt(row)->dateiname());
         return out;
     }
 
