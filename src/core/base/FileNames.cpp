@@ -19,14 +19,19 @@ bool isExistingDirectory(const std::string& p)
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string numberedFileName(std::string_view path, int n)
+{
+    const SplitPath parts = SplitPath::of(path);
+    return parts.drive + parts.dir + parts.name + "_" + std::to_string(n) + parts.ext;
+}
+
 UniqueName uniqueFileName(std::string_view path)
 {
     UniqueName result {std::string(path), false};
     if (!isExistingFile(nativePath(path)))
         return result;
-    const SplitPath parts = SplitPath::of(path);
     for (int n = 1;; ++n) {
-        std::string candidate = parts.drive + parts.dir + parts.name + "_" + std::to_string(n) + parts.ext;
+        std::string candidate = numberedFileName(path, n);
         if (!isExistingFile(nativePath(candidate))) {
             result.path = std::move(candidate);
             result.changed = true;

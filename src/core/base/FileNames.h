@@ -14,6 +14,9 @@ struct UniqueName {
 // name + "_" + n + extension for n = 1, 2, 3 … ("a.mp3" → "a_1.mp3" → "a_2.mp3").
 UniqueName uniqueFileName(std::string_view path);
 
+// The n-th numbered form of a path: "x/a.mp3" with 2 gives "x/a_2.mp3".
+std::string numberedFileName(std::string_view path, int n);
+
 // Creates a folder with all missing parents. Refuses a path with a blank before or after
 // a separator or a blank at its end ("x \y", "x\ y", "x "). An existing folder is success.
 bool createDirectory(std::string_view path);

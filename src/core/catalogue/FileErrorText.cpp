@@ -22,6 +22,7 @@ std::string fileErrorText(int error)
     case EFBIG: return "Die Datei ist zu groß";
     case EIO: return "Ein-/Ausgabefehler";
     case EBUSY: return "Die Datei wird gerade benutzt";
+    case EEXIST: return "Eine Datei dieses Namens ist schon vorhanden";
     default: return format("Systemfehler %d (%s)", error, std::strerror(error));
     }
 }
