@@ -1,5 +1,7 @@
 #include "core/app/CommandState.h"
 
+#include "core/base/CommandIds.h"
+
 namespace rh {
 namespace {
 
@@ -7,15 +9,15 @@ namespace {
 bool ownRule(int id, const FrameState& s)
 {
     switch (id) {
-    case 32822: return s.rows >= 2;                       // remove duplicates
-    case 32797: return s.records > 0 && s.rows < s.records; // show all rows
-    case 32778: return s.records > 0;                     // search
-    case 32826: return s.clipboardHasData;                // empty the clipboard
-    case 32782: return s.selected == 1 && s.selectedHasPicture;
-    case 57634:                                           // copy
-    case 57635: return s.editHasSelection;                // cut
-    case 57637: return s.editCanPaste;
-    case 57643: return s.editCanUndo;
+    case cmd::RemoveDuplicates: return s.rows >= 2;
+    case cmd::ShowAllRows: return s.records > 0 && s.rows < s.records;
+    case cmd::Search: return s.records > 0;
+    case cmd::EmptyClipboard: return s.clipboardHasData;
+    case cmd::SavePicture: return s.selected == 1 && s.selectedHasPicture;
+    case cmd::EditCopy:
+    case cmd::EditCut: return s.editHasSelection;
+    case cmd::EditPaste: return s.editCanPaste;
+    case cmd::EditUndo: return s.editCanUndo;
     default: return false;
     }
 }

@@ -1,5 +1,7 @@
 #include "core/base/CommandTable.h"
 
+#include "core/base/CommandIds.h"
+
 #include <vector>
 
 namespace rh {

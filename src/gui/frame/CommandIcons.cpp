@@ -1,5 +1,6 @@
 #include "gui/frame/CommandIcons.h"
 
+#include "core/base/CommandIds.h"
 #include "gui/resources/Resources.h"
 
 namespace rh {
@@ -12,24 +13,24 @@ struct IconOf {
 };
 
 constexpr IconOf kIcons[] = {
-    {57600, "document-new", "document-new"},
-    {57601, "document-open", "document-open"},
-    {57603, "document-save", "document-save"},
-    {32799, "read-files", nullptr},
-    {32802, "export", nullptr},
-    {32778, "find", "edit-find"},
-    {32800, "sort", nullptr},
-    {32789, "tags", nullptr},
-    {32781, "picture", nullptr},
-    {32814, "lyrics", nullptr},
-    {32785, "play", "media-playback-start"},
-    {32786, "stop", "media-playback-stop"},
-    {57664, "about", "help-about"},
-    {32852, "whatsnew", nullptr},
-    {1314, "nav-first", "go-first"},
-    {1316, "nav-previous", "go-previous"},
-    {1315, "nav-next", "go-next"},
-    {1317, "nav-last", "go-last"},
+    {cmd::FileNew, "document-new", "document-new"},
+    {cmd::FileOpen, "document-open", "document-open"},
+    {cmd::FileSave, "document-save", "document-save"},
+    {cmd::ReadAudioFiles, "read-files", nullptr},
+    {cmd::Export, "export", nullptr},
+    {cmd::Search, "find", "edit-find"},
+    {cmd::Sort, "sort", nullptr},
+    {cmd::WriteTags, "tags", nullptr},
+    {cmd::PictureWindow, "picture", nullptr},
+    {cmd::LyricsWindow, "lyrics", nullptr},
+    {cmd::Play, "play", "media-playback-start"},
+    {cmd::Stop, "stop", "media-playback-stop"},
+    {cmd::About, "about", "help-about"},
+    {cmd::WhatsNew, "whatsnew", nullptr},
+    {cmd::NavFirst, "nav-first", "go-first"},
+    {cmd::NavPrevious, "nav-previous", "go-previous"},
+    {cmd::NavNext, "nav-next", "go-next"},
+    {cmd::NavLast, "nav-last", "go-last"},
 };
 
 } // namespace

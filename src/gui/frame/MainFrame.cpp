@@ -3,6 +3,7 @@
 #include "core/app/WhatsNewCheck.h"
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/app/WindowPlacement.h"
+#include "core/base/CommandIds.h"
 #include "core/base/ProgramVersion.h"
 #include "core/base/StringTable.h"
 #include "core/catalogue/SettingsFile.h"
@@ -42,8 +43,6 @@
 
 namespace rh {
 namespace {
-
-constexpr int kAppExit = 57665;
 
 QString readyText()
 {
@@ -134,19 +133,19 @@ void MainFrame::buildCommands()
             (m_fileCommands.*command)();
         };
     };
-    addHandler(57600, file(&DocumentCommands::newProject));
-    addHandler(57601, file(&DocumentCommands::open));
-    addHandler(57602, file(&DocumentCommands::close));
-    addHandler(57603, file(&DocumentCommands::save));
-    addHandler(57604, file(&DocumentCommands::saveAs));
-    addHandler(kAppExit, [this] { close(); });
-    addHandler(57664, [this] { showAbout(); });
-    addHandler(32852, [this] { showWhatsNew(); });
-    addHandler(32826, [] { QGuiApplication::clipboard()->clear(); });
-    addHandler(57634, [] { if (QLineEdit* e = focusedEdit()) e->copy(); });
-    addHandler(57635, [] { if (QLineEdit* e = focusedEdit()) e->cut(); });
-    addHandler(57637, [] { if (QLineEdit* e = focusedEdit()) e->paste(); });
-    addHandler(57643, [] { if (QLineEdit* e = focusedEdit()) e->undo(); });
+    addHandler(cmd::FileNew, file(&DocumentCommands::newProject));
+    addHandler(cmd::FileOpen, file(&DocumentCommands::open));
+    addHandler(cmd::FileClose, file(&DocumentCommands::close));
+    addHandler(cmd::FileSave, file(&DocumentCommands::save));
+    addHandler(cmd::FileSaveAs, file(&DocumentCommands::saveAs));
+    addHandler(cmd::AppExit, [this] { close(); });
+    addHandler(cmd::About, [this] { showAbout(); });
+    addHandler(cmd::WhatsNew, [this] { showWhatsNew(); });
+    addHandler(cmd::EmptyClipboard, [] { QGuiApplication::clipboard()->clear(); });
+    addHandler(cmd::EditCopy, [] { if (QLineEdit* e = focusedEdit()) e->copy(); });
+    addHandler(cmd::EditCut, [] { if (QLineEdit* e = focusedEdit()) e->cut(); });
+    addHandler(cmd::EditPaste, [] { if (QLineEdit* e = focusedEdit()) e->paste(); });
+    addHandler(cmd::EditUndo, [] { if (QLineEdit* e = focusedEdit()) e->undo(); });
     for (const VisualStyle& s : VisualStyles::all()) {
         const int id = s.id;
         addHandler(id, [this, id] { applyVisualStyle(id); });

@@ -5,6 +5,7 @@
 // window keeps one of each, and the window rectangle kept in the settings.
 #include "core/app/CommandState.h"
 #include "core/app/DocumentCommands.h"
+#include "core/base/CommandIds.h"
 #include "core/document/RillenhofDoc.h"
 #include "gui/frame/ErrorListBox.h"
 #include "gui/frame/FileDialogs.h"

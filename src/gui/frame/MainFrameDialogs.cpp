@@ -17,10 +17,10 @@ namespace rh {
 
 void MainFrame::buildDialogCommands()
 {
-    addHandler(32799, [this] { readAudioFiles(); });
-    addHandler(32778, [this] { search(); });
-    addHandler(32800, [this] { sortWithDialog(); });
-    addHandler(32814, [this] { showLyricsWindow(); });
+    addHandler(cmd::ReadAudioFiles, [this] { readAudioFiles(); });
+    addHandler(cmd::Search, [this] { search(); });
+    addHandler(cmd::Sort, [this] { sortWithDialog(); });
+    addHandler(cmd::LyricsWindow, [this] { showLyricsWindow(); });
 }
 
 SearchDialogContext MainFrame::searchContext() const

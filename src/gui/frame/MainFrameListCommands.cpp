@@ -20,27 +20,30 @@ void MainFrame::buildListCommands()
             documentChanged();
         };
     };
-    addHandler(32793, onDocument(&CRillenhofDoc::removeMarkedRows));
-    addHandler(32822, onDocument(&CRillenhofDoc::removeDuplicates));
-    addHandler(32791, onDocument(&CRillenhofDoc::refreshMarkedRows));
-    addHandler(32792, onDocument(&CRillenhofDoc::markModifiedFiles));
-    addHandler(32794, onDocument(&CRillenhofDoc::testExistence));
-    addHandler(32816, onDocument(&CRillenhofDoc::markRowsWithLyrics));
-    addHandler(32817, onDocument(&CRillenhofDoc::markRowsWithPictures));
-    addHandler(32797, onDocument(&CRillenhofDoc::showAllRows));
-    addHandler(32780, [this] {
+    addHandler(cmd::RemoveMarkedRows, onDocument(&CRillenhofDoc::removeMarkedRows));
+    addHandler(cmd::RemoveDuplicates, onDocument(&CRillenhofDoc::removeDuplicates));
+    addHandler(cmd::RefreshMarkedRows, onDocument(&CRillenhofDoc::refreshMarkedRows));
+    addHandler(cmd::MarkModifiedFiles, onDocument(&CRillenhofDoc::markModifiedFiles));
+    addHandler(cmd::TestExistence, onDocument(&CRillenhofDoc::testExistence));
+    addHandler(cmd::MarkRowsWithLyrics, onDocument(&CRillenhofDoc::markRowsWithLyrics));
+    addHandler(cmd::MarkRowsWithPictures, onDocument(&CRillenhofDoc::markRowsWithPictures));
+    addHandler(cmd::ShowAllRows, onDocument(&CRillenhofDoc::showAllRows));
+    addHandler(cmd::ShowMarkedRowsOnly, [this] {
         m_list->showOnlyMarkedRows();
         documentChanged();
     });
-    addHandler(32772, [this] { m_list->SetRowMarks(MARK_ALL); });
-    addHandler(32774, [this] { m_list->SetRowMarks(MARK_NONE); });
-    addHandler(32775, [this] { m_list->SetRowMarks(MARK_INVERT); });
-    addHandler(32777, [this] { m_list->scrollToFirstMarked(); });
+    addHandler(cmd::MarkAllRows, [this] { m_list->SetRowMarks(MARK_ALL); });
+    addHandler(cmd::MarkNoRows, [this] { m_list->SetRowMarks(MARK_NONE); });
+    addHandler(cmd::InvertMarks, [this] { m_list->SetRowMarks(MARK_INVERT); });
+    addHandler(cmd::GoToFirstMarked, [this] { m_list->scrollToFirstMarked(); });
 
     // The list's menu: Play, Stopp | markings | show | remove.
     QList<QAction*> context;
-    for (int id : {32785, 32786, 0, 32772, 32774, 32775, 0, 32780, 32797, 0, 32793}) {
-        if (id == 0)
+    constexpr int kSeparator = 0;
+    constexpr int kContextMenu[] = {cmd::Play, cmd::Stop, kSeparator, cmd::MarkAllRows, cmd::MarkNoRows, cmd::InvertMarks,
+                                    kSeparator, cmd::ShowMarkedRowsOnly, cmd::ShowAllRows, kSeparator, cmd::RemoveMarkedRows};
+    for (int id : kContextMenu) {
+        if (id == kSeparator)
             context << nullptr;
         else if (QAction* action = commandAction(id))
             context << action;
@@ -48,11 +51,11 @@ void MainFrame::buildListCommands()
     m_list->setContextActions(context);
     // "Entf" removes rows only from the list (its key handler): elsewhere in the window the key
     // belongs to the field, so the command has no window-wide shortcut; the menu still shows "Entf".
-    if (QAction* remove = commandAction(32793); remove && findCommand(32793)) {
+    if (QAction* remove = commandAction(cmd::RemoveMarkedRows); remove && findCommand(cmd::RemoveMarkedRows)) {
         remove->setShortcut(QKeySequence());
-        remove->setText(QString::fromStdString(std::string(findCommand(32793)->text))); // "…\tEntf"
+        remove->setText(QString::fromStdString(std::string(findCommand(cmd::RemoveMarkedRows)->text))); // "…\tEntf"
     }
-    connect(m_list, &CMyListView::deleteRequested, this, [this] { runCommand(32793); });
+    connect(m_list, &CMyListView::deleteRequested, this, [this] { runCommand(cmd::RemoveMarkedRows); });
     connect(m_list, &CMyListView::editWithoutSingleRow, this,
             [this] { m_messages.message(MessageKind::Error, "Fehler1"); });
 }

@@ -1,5 +1,6 @@
 #include "gui/frame/MainToolBar.h"
 
+#include "core/base/CommandIds.h"
 #include "core/base/CommandTable.h"
 #include "core/base/StringTable.h"
 #include "gui/frame/CommandIcons.h"
@@ -11,15 +12,14 @@ namespace {
 
 constexpr int kSeparator = 0;
 constexpr int kLayout[] = {
-    57600, 57601, 57603, kSeparator,
-    32799, kSeparator,
-    32778, 32800, kSeparator,
-    32781, 32814, kSeparator,
-    32785, 32786, kSeparator,
-    57664,
+    cmd::FileNew, cmd::FileOpen, cmd::FileSave, kSeparator,
+    cmd::ReadAudioFiles, kSeparator,
+    cmd::Search, cmd::Sort, kSeparator,
+    cmd::PictureWindow, cmd::LyricsWindow, kSeparator,
+    cmd::Play, cmd::Stop, kSeparator,
+    cmd::About,
 };
-constexpr int kNavigationSeparator = 32805;
-constexpr int kNavigation[] = {1314, 1316, 1315, 1317};
+constexpr int kNavigation[] = {cmd::NavFirst, cmd::NavPrevious, cmd::NavNext, cmd::NavLast};
 
 QString qs(std::string_view s)
 {
@@ -40,7 +40,7 @@ MainToolBar::MainToolBar(const QHash<int, QAction*>& actions, QWidget* shortcutO
             addAction(a);
     }
     QAction* sep = addSeparator();
-    sep->setData(kNavigationSeparator);
+    sep->setData(cmd::NavigationSeparator);
     m_navigation << sep;
     for (int id : kNavigation) {
         const CommandInfo* c = findCommand(id);

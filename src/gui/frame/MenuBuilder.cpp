@@ -1,5 +1,6 @@
 #include "gui/frame/MenuBuilder.h"
 
+#include "core/base/CommandIds.h"
 #include "core/base/CommandTable.h"
 #include "core/base/StringTable.h"
 #include "gui/frame/CommandIcons.h"
@@ -55,7 +56,7 @@ QAction* MenuBuilder::makeAction(QMenu* menu, int id)
         act->setActionGroup(styleGroup());
     }
     // Commands are enabled as their work lands; until then they stay disabled.
-    act->setEnabled(id == kAppExit);
+    act->setEnabled(id == cmd::AppExit);
     m_actions.insert(id, act);
     return act;
 }

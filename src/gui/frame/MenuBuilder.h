@@ -13,8 +13,6 @@ namespace rh {
 // menu after the other, each command with its text, icon, shortcut and status-bar prompt.
 class MenuBuilder {
 public:
-    static constexpr int kAppExit = 57665;
-
     explicit MenuBuilder(QMenuBar* bar) : m_bar(bar) {}
     void build();
     QAction* action(int commandId) const { return m_actions.value(commandId); }

@@ -1,5 +1,7 @@
 #include "gui/frame/MenuLayout.h"
 
+#include "core/base/CommandIds.h"
+
 namespace rh {
 namespace {
 
@@ -12,49 +14,49 @@ constexpr MenuItem Sep() { return {K::Separator}; }
 
 constexpr MenuItem kLayout[] = {
     M("&Datei"),
-    C(57600), C(57601), C(57602), Sep(), C(57603), C(57604), Sep(),
-    C(32799), C(32820), Sep(),
-    C(32802), C(32790), Sep(),
+    C(cmd::FileNew), C(cmd::FileOpen), C(cmd::FileClose), Sep(), C(cmd::FileSave), C(cmd::FileSaveAs), Sep(),
+    C(cmd::ReadAudioFiles), C(cmd::ReadTagFile), Sep(),
+    C(cmd::Export), C(cmd::WriteM3u), Sep(),
     {K::RecentFiles}, Sep(),
-    C(57665),
+    C(cmd::AppExit),
 
     M("&Bearbeiten"),
-    C(57643), Sep(), C(57635), C(57634), C(57637), Sep(),
-    C(32772), C(32774), C(32775), C(32777), Sep(),
-    C(32776), C(32793), C(32822), Sep(),
-    C(32826),
+    C(cmd::EditUndo), Sep(), C(cmd::EditCut), C(cmd::EditCopy), C(cmd::EditPaste), Sep(),
+    C(cmd::MarkAllRows), C(cmd::MarkNoRows), C(cmd::InvertMarks), C(cmd::GoToFirstMarked), Sep(),
+    C(cmd::GroupTexts), C(cmd::RemoveMarkedRows), C(cmd::RemoveDuplicates), Sep(),
+    C(cmd::EmptyClipboard),
 
     M("&Ansicht"),
-    C(32780), C(32797), Sep(),
-    C(32781), C(32814), C(32801), C(32784), Sep(),
-    C(32782), Sep(),
+    C(cmd::ShowMarkedRowsOnly), C(cmd::ShowAllRows), Sep(),
+    C(cmd::PictureWindow), C(cmd::LyricsWindow), C(cmd::TagDumpWindow), C(cmd::PlayerWindow), Sep(),
+    C(cmd::SavePicture), Sep(),
     Sub("Anwendungsdarstellung"),
-    C(510), C(511), C(512), C(513), C(514),
-    Sub("&Farbschemata"), C(515), C(516), C(517), C(518), End(),
+    C(cmd::StyleClassic), C(cmd::StyleFusion), C(cmd::StyleDesktop), C(cmd::StyleBlueGrey), C(cmd::StyleSand),
+    Sub("&Farbschemata"), C(cmd::SchemeBlue), C(cmd::SchemeBlack), C(cmd::SchemeSilver), C(cmd::SchemeAqua), End(),
     End(),
 
     M("&Suchen"),
-    C(32778), C(32824), C(32779), Sep(),
-    C(32804), Sep(),
-    C(32792), C(32794), C(32816), C(32817),
+    C(cmd::Search), C(cmd::SearchWithCsv), C(cmd::SearchReplace), Sep(),
+    C(cmd::NavigationWindow), Sep(),
+    C(cmd::MarkModifiedFiles), C(cmd::TestExistence), C(cmd::MarkRowsWithLyrics), C(cmd::MarkRowsWithPictures),
 
     M("&Liste"),
-    C(32800), C(32783), C(32818), Sep(),
-    C(32791),
+    C(cmd::Sort), C(cmd::SortNumbers), C(cmd::FreeSort), Sep(),
+    C(cmd::RefreshMarkedRows),
 
     M("&Konverter"),
-    C(32789), C(32813), Sep(),
-    C(32796), C(32810), C(32811), Sep(),
-    C(32798),
+    C(cmd::WriteTags), C(cmd::WriteLyrics), Sep(),
+    C(cmd::TagToFileName), C(cmd::CopyAudioFiles), C(cmd::ExtendedCopy), Sep(),
+    C(cmd::ConvertAudioFiles),
 
     M("Abs&pielen"),
-    C(32785), C(32786),
+    C(cmd::Play), C(cmd::Stop),
 
     M("&Parameter"),
-    C(32771), C(32787),
+    C(cmd::GlobalParameters), C(cmd::ProjectParameters),
 
     M("&?"),
-    C(32852), C(32812), Sep(), C(57664),
+    C(cmd::WhatsNew), C(cmd::SoftwareUpdate), Sep(), C(cmd::About),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gui/frame/ModelessMain.h"
 
 #include "core/app/StatusPanes.h"
+#include "core/base/CommandIds.h"
 #include "core/base/CommandTable.h"
 #include "core/base/StringTable.h"
 
@@ -67,8 +68,8 @@ void CModelessMain::addBarCommands(QMenu* menu)
         if (bar)
             connect(a, &QAction::toggled, bar, &QWidget::setVisible);
     };
-    add(59392, m_toolBar);
-    add(59393, m_statusBar);
+    add(rh::cmd::ToggleToolBar, m_toolBar);
+    add(rh::cmd::ToggleStatusBar, m_statusBar);
 }
 
 bool CModelessMain::event(QEvent* e)

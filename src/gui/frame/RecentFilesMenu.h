@@ -3,6 +3,7 @@
 // settings ("Recent File List") whenever they change. The prompt of an entry is
 // "Öffnet Projekt: <path>".
 #include "core/app/RecentFiles.h"
+#include "core/base/CommandIds.h"
 
 #include <QObject>
 
@@ -18,7 +19,7 @@ class Profile;
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kFirstCommand = 57616; // entries are 57616 … 57630
+    static constexpr int kFirstCommand = cmd::RecentFileFirst; // … cmd::RecentFileLast
 
     // The entries go right after `anchor` (a separator shown only while there are entries).
     RecentFilesMenu(QMenu* menu, QAction* anchor, Profile& profile, QObject* parent = nullptr);

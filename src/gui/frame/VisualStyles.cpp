@@ -1,5 +1,7 @@
 #include "gui/frame/VisualStyles.h"
 
+#include "core/base/CommandIds.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QPointer>
@@ -14,15 +16,15 @@ namespace {
 enum Scheme { Own = 0, BlueGrey, Sand, Blue, Black, Silver, Aqua };
 
 constexpr std::array<VisualStyle, 9> kStyles {{
-    {510, "&Klassisch (Windows-Stil von Qt)", "Windows", Own},
-    {511, "&Fusion", "Fusion", Own},
-    {512, "&Desktop-Standard", nullptr, Own},
-    {513, "Fusion &Blaugrau", "Fusion", BlueGrey},
-    {514, "Fusion &Sand", "Fusion", Sand},
-    {515, "Stil '&Blau'", "Fusion", Blue},
-    {516, "Stil 'S&chwarz'", "Fusion", Black},
-    {517, "Stil '&Silber'", "Fusion", Silver},
-    {518, "Stil '&Aqua'", "Fusion", Aqua},
+    {cmd::StyleClassic, "&Klassisch (Windows-Stil von Qt)", "Windows", Own},
+    {cmd::StyleFusion, "&Fusion", "Fusion", Own},
+    {cmd::StyleDesktop, "&Desktop-Standard", nullptr, Own},
+    {cmd::StyleBlueGrey, "Fusion &Blaugrau", "Fusion", BlueGrey},
+    {cmd::StyleSand, "Fusion &Sand", "Fusion", Sand},
+    {cmd::SchemeBlue, "Stil '&Blau'", "Fusion", Blue},
+    {cmd::SchemeBlack, "Stil 'S&chwarz'", "Fusion", Black},
+    {cmd::SchemeSilver, "Stil '&Silber'", "Fusion", Silver},
+    {cmd::SchemeAqua, "Stil '&Aqua'", "Fusion", Aqua},
 }};
 
 int g_current = 0;

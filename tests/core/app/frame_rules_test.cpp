@@ -4,11 +4,14 @@
 #include "core/app/DocumentStrings.h"
 #include "core/app/RecentFiles.h"
 #include "core/app/WindowPlacement.h"
+#include "core/base/CommandIds.h"
 #include "core/catalogue/Profile.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+namespace cmd = rh::cmd;
 
 TEST(CommandState, EnableRulesOfTheTable)
 {
@@ -20,20 +23,28 @@ TEST(CommandState, EnableRulesOfTheTable)
         const rh::FrameState& state;
         bool enabled;
     } cases[] = {
-        {57600, none, true},        {32800, none, false},       {32800, oneRow, true},
-        {32776, oneRow, false},     {32776, twoSelected, true}, {32785, twoSelected, false},
-        {32822, oneRow, false},     {32822, twoSelected, true}, {32797, twoSelected, false},
-        {32778, none, false},       {32778, oneRow, true},      {32786, none, false},
+        {cmd::FileNew, none, true},
+        {cmd::Sort, none, false},
+        {cmd::Sort, oneRow, true},
+        {cmd::GroupTexts, oneRow, false},
+        {cmd::GroupTexts, twoSelected, true},
+        {cmd::Play, twoSelected, false},
+        {cmd::RemoveDuplicates, oneRow, false},
+        {cmd::RemoveDuplicates, twoSelected, true},
+        {cmd::ShowAllRows, twoSelected, false},
+        {cmd::Search, none, false},
+        {cmd::Search, oneRow, true},
+        {cmd::Stop, none, false},
         {99999, none, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rh::commandEnabled(c.id, c.state), c.enabled) << c.id;
 
     rh::FrameState hidden {.records = 5, .rows = 2};
-    EXPECT_TRUE(rh::commandEnabled(32797, hidden)); // show all rows: some are hidden
+    EXPECT_TRUE(rh::commandEnabled(cmd::ShowAllRows, hidden)); // show all rows: some are hidden
     rh::FrameState clip {.clipboardHasData = true};
-    EXPECT_TRUE(rh::commandEnabled(32826, clip));
-    EXPECT_FALSE(rh::commandEnabled(32826, none));
+    EXPECT_TRUE(rh::commandEnabled(cmd::EmptyClipboard, clip));
+    EXPECT_FALSE(rh::commandEnabled(cmd::EmptyClipboard, none));
 }
 
 TEST(RecentFiles, NewestFirstEachOnceAtMostFifteen)

@@ -1,5 +1,6 @@
 // The file commands in the main window: title with the modified mark, the question before a
 // modified project goes, and the recent-file list.
+#include "core/base/CommandIds.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/frame/RecentFilesMenu.h"
 
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+namespace cmd = rh::cmd;
 
 namespace {
 
@@ -61,7 +64,7 @@ TEST_F(FileCommandsTest, ClosingModifiedProjectAsksAndCancelKeepsIt)
 
     QString question;
     rhtest::answerMessageBox("Abbrechen", &question);
-    frame.runCommand(57602); // Schließen
+    frame.runCommand(cmd::FileClose); // Schließen
     EXPECT_EQ(question, QString::fromUtf8("Änderungen in \"Sammlung.rhof\" speichern?"));
     EXPECT_EQ(frame.document().recordCount(), 2);
     EXPECT_TRUE(frame.document().isModified());
@@ -73,7 +76,7 @@ TEST_F(FileCommandsTest, ClosingModifiedProjectAsksAndCancelKeepsIt)
     EXPECT_TRUE(frame.isVisible());
 
     rhtest::answerMessageBox("Nein");
-    frame.runCommand(57602);
+    frame.runCommand(cmd::FileClose);
     EXPECT_EQ(frame.document().recordCount(), 0);
     EXPECT_EQ(frame.windowTitle(), "Unbenannt[*] - Rillenhof");
 }
@@ -85,7 +88,7 @@ TEST_F(FileCommandsTest, YesSavesBeforeClosing)
     std::filesystem::remove(project);
     frame.document().setModified(true);
     rhtest::answerMessageBox("Ja");
-    frame.runCommand(57602);
+    frame.runCommand(cmd::FileClose);
     EXPECT_TRUE(std::filesystem::exists(project)); // written again before the project went
     EXPECT_EQ(frame.document().recordCount(), 0);
 }

@@ -1,5 +1,6 @@
 // The main window around the list: the form follows the selection, edits in the form reach
 // the row and the project, the Delete key asks before rows go.
+#include "core/base/CommandIds.h"
 #include "gui/form/TextView.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/listview/MyListView.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace cmd = rh::cmd;
 
 namespace {
 
@@ -73,15 +76,15 @@ TEST_F(ListCommandsTest, DeleteKeyAsksAndNoKeepsTheRows)
 
 TEST_F(ListCommandsTest, SelectAllAndShowOnlyMarkedThroughTheMenuCommands)
 {
-    frame.runCommand(32772);
+    frame.runCommand(cmd::MarkAllRows);
     EXPECT_EQ(list().selectedCount(), 4);
-    frame.runCommand(32775);
+    frame.runCommand(cmd::InvertMarks);
     EXPECT_EQ(list().selectedCount(), 0);
     list().setSelection({0, 3}, 0);
-    frame.runCommand(32780);
+    frame.runCommand(cmd::ShowMarkedRowsOnly);
     EXPECT_EQ(frame.document().displayedCount(), 2);
     EXPECT_EQ(list().selectedCount(), 2);
-    frame.runCommand(32797);
+    frame.runCommand(cmd::ShowAllRows);
     EXPECT_EQ(frame.document().displayedCount(), 4);
 }
 
@@ -94,7 +97,7 @@ TEST_F(ListCommandsTest, RemovingTheShownRecordEmptiesTheForm)
     list().setRowMarks(rh::MARK_SINGLE, 2);
     ASSERT_NE(frame.form()->currentRecord(), nullptr);
     rhtest::whenModalOpens([](QWidget* w) { static_cast<QDialog*>(w)->accept(); }); // "Ja"
-    frame.runCommand(32793);
+    frame.runCommand(cmd::RemoveMarkedRows);
     EXPECT_EQ(frame.document().displayedCount(), 3);
     EXPECT_EQ(frame.form()->currentRecord(), nullptr);
 }

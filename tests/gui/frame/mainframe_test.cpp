@@ -1,5 +1,7 @@
 // The main window: German menus, commands enabled only where their work is there, the
 // splitter, the visual styles, and the window rectangle in the settings.
+#include "core/base/CommandIds.h"
+#include "core/base/CommandTable.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/frame/MainToolBar.h"
 #include "gui/frame/VisualStyles.h"
@@ -17,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+
+namespace cmd = rh::cmd;
 
 namespace {
 
@@ -48,11 +53,11 @@ TEST_F(MainFrameTest, StartsWithGermanMenusAndCloses)
     EXPECT_TRUE(titles.contains("&Datei")) << titles.join(',').toStdString();
     EXPECT_TRUE(titles.contains("&?"));
 
-    QAction* exit = frame->commandAction(57665);
+    QAction* exit = frame->commandAction(cmd::AppExit);
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->text(), "&Beenden");
     EXPECT_TRUE(exit->isEnabled());
-    QAction* readFiles = frame->commandAction(32799);
+    QAction* readFiles = frame->commandAction(cmd::ReadAudioFiles);
     ASSERT_NE(readFiles, nullptr);
     EXPECT_EQ(readFiles->text(), QString::fromUtf8("Audiodateien einlesen ..."));
 
@@ -67,18 +72,21 @@ TEST_F(MainFrameTest, CommandsFollowTheirRulesAndLaterWorkStaysDisabled)
     rh::MainFrame frame;
     frame.refreshCommandStates();
     // Always-commands that are here.
-    for (int id : {57600, 57601, 57602, 57603, 57604, 57664, 32852, 510, 518})
+    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs, cmd::About,
+                   cmd::WhatsNew, cmd::StyleClassic, cmd::SchemeAqua})
         EXPECT_TRUE(frame.commandAction(id)->isEnabled()) << id;
     // Rules that the empty project does not meet, and commands of later work.
-    for (int id : {32800, 32776, 32785, 32786, 32778, 32771})
+    for (int id : {cmd::Sort, cmd::GroupTexts, cmd::Play, cmd::Stop, cmd::Search, cmd::GlobalParameters})
         EXPECT_FALSE(frame.commandAction(id)->isEnabled()) << id;
-    // Every command of the table is in the menus or on the toolbar.
-    EXPECT_NE(frame.mainToolBar()->ownActions().value(1314), nullptr);
-    for (int id : {32802, 32776, 32800, 32783, 32818, 32810, 32811, 32789, 32813, 32790, 32799, 32779, 32781,
-                   32814, 32801, 32804, 32796, 32798, 32820, 32784, 32785, 32786, 32782, 32772, 32774, 32775, 32777,
-                   32826, 32793, 32822, 32791, 32792, 32794, 32816, 32817, 32780, 32797, 32778, 32824, 32812, 32852,
-                   32771, 32787, 57664})
-        EXPECT_NE(frame.commandAction(id), nullptr) << id;
+    // Every command of the table is in the menus or on the toolbar, except those of the tool windows.
+    const std::set<int> toolWindowCommands {cmd::ToggleToolBar, cmd::ToggleStatusBar, cmd::NextPicture,
+                                            cmd::PreviousPicture, cmd::NextRow, cmd::PreviousRow};
+    for (const rh::CommandInfo& c : rh::commandTable()) {
+        if (toolWindowCommands.contains(c.id))
+            continue;
+        const bool onToolBar = frame.mainToolBar()->ownActions().value(c.id) != nullptr;
+        EXPECT_TRUE(frame.commandAction(c.id) || onToolBar) << c.id;
+    }
 }
 
 TEST_F(MainFrameTest, SplitterHasTheFormAboveAt180Pixels)
@@ -101,13 +109,13 @@ TEST_F(MainFrameTest, VisualStyleCarriesTheRadioMarkAndIsNotStored)
     frame.refreshCommandStates();
     for (const rh::VisualStyle& s : rh::VisualStyles::all())
         EXPECT_FALSE(frame.commandAction(s.id)->isChecked()) << s.id; // nothing marked at start
-    frame.runCommand(516);
-    EXPECT_TRUE(frame.commandAction(516)->isChecked());
-    EXPECT_FALSE(frame.commandAction(515)->isChecked());
+    frame.runCommand(cmd::SchemeBlack);
+    EXPECT_TRUE(frame.commandAction(cmd::SchemeBlack)->isChecked());
+    EXPECT_FALSE(frame.commandAction(cmd::SchemeBlue)->isChecked());
     EXPECT_LT(qApp->palette().color(QPalette::Window).lightness(), 100); // the dark scheme
-    frame.runCommand(510);
-    EXPECT_TRUE(frame.commandAction(510)->isChecked());
-    EXPECT_FALSE(frame.commandAction(516)->isChecked());
+    frame.runCommand(cmd::StyleClassic);
+    EXPECT_TRUE(frame.commandAction(cmd::StyleClassic)->isChecked());
+    EXPECT_FALSE(frame.commandAction(cmd::SchemeBlack)->isChecked());
     rh::VisualStyles::apply(0);
     EXPECT_FALSE(std::filesystem::exists(settings.path())); // nothing was written
 }
