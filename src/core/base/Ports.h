@@ -22,6 +22,18 @@ public:
     virtual bool confirmStop() { return true; }
 };
 
+// The cancel test of a loop that asks before it stops: true once the user asked to stop and
+// confirmed it; a request the user takes back is cleared.
+inline bool stopConfirmed(ProgressPort& progress)
+{
+    if (!progress.cancelRequested())
+        return false;
+    if (progress.confirmStop())
+        return true;
+    progress.clearCancel();
+    return false;
+}
+
 // A progress that shows nothing and is never cancelled.
 class NullProgress final : public ProgressPort {
 public:
