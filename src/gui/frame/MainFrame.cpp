@@ -83,6 +83,7 @@ MainFrame::MainFrame(QWidget* parent)
     m_document.setEnvironment({&m_progress, &m_messages, &m_errorList, m_list, m_docDialogs.get(), nullptr});
     buildListCommands();
     buildDialogCommands();
+    buildFileOpsCommands();
     m_status->setPlayerPane(EngineKind::System); // the VLC engine is bound with the player work
     restorePlacement();
 

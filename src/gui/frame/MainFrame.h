@@ -12,6 +12,7 @@
 #include "gui/frame/MessageBoxes.h"
 #include "gui/frame/StatusBarProgress.h"
 #include "gui/frame/ToolWindowSlot.h"
+#include "gui/dialogs/fileops/DlgKopierenEx.h"
 #include "gui/tools/DlgLiedtext.h"
 
 #include <QHash>
@@ -67,6 +68,8 @@ public:
     bool runWhatsNewCheck();
     WhatsNewWindow* showWhatsNew();
     WhatsNewWindow* whatsNewWindow() const;
+    CDlgKopierenEx* showCopyEx();
+    CDlgKopierenEx* copyExWindow() const { return m_copyEx.window(); }
 
 public slots:
     // After anything changed the project: title, counters and the enabled commands.
@@ -82,6 +85,11 @@ private:
     void buildClientArea();
     void buildListCommands();
     void buildDialogCommands();
+    void buildFileOpsCommands();
+    FileOpsRows fileOpsRows() const;
+    void renameFromTags();
+    void copyFiles();
+    void filesChanged();
     SearchDialogContext searchContext() const;
     void search();
     void sortWithDialog();
@@ -114,6 +122,7 @@ private:
     QHash<int, QAction*> m_actions;
     QHash<int, std::function<void()>> m_handlers;
     ToolWindowSlot<WhatsNewWindow> m_whatsNew;
+    ToolWindowSlot<CDlgKopierenEx> m_copyEx;
     bool m_placementStored = false;
 };
 
