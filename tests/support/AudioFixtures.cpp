@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+
 namespace rhtest {
 
 std::string makeWav(const TempDir& dir, const std::string& name, double seconds, const std::vector<std::string>& soxOptions)
@@ -26,6 +29,26 @@ std::string makeMp3(const TempDir& dir, const std::string& name, const std::vect
     args.insert(args.end(), {wav, path});
     const auto r = runProcess("/usr/bin/lame", args);
     EXPECT_EQ(r.exitCode, 0) << r.err;
+    return path;
+}
+
+std::string makeMidi(const TempDir& dir, const std::string& name, double seconds)
+{
+    // 96 ticks per quarter at the default 120 beats per minute: 192 ticks a second.
+    const auto ticks = static_cast<unsigned>(seconds * 192);
+    std::string track = {'\x00', '\xC0', '\x00', '\x00', '\x90', '\x3C', '\x64'};
+    // The note-off's delta time as a variable-length number.
+    std::string delta(1, static_cast<char>(ticks & 0x7F));
+    for (unsigned rest = ticks >> 7; rest; rest >>= 7)
+        delta.insert(delta.begin(), static_cast<char>(0x80 | (rest & 0x7F)));
+    track += delta + std::string {'\x80', '\x3C', '\x40', '\x00', '\xFF', '\x2F', '\x00'};
+    std::string bytes = std::string("MThd") + std::string {0, 0, 0, 6, 0, 0, 0, 1, 0, 96} + "MTrk";
+    const auto size = static_cast<uint32_t>(track.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((size >> shift) & 0xFF);
+    bytes += track;
+    const std::string path = dir.file(name);
+    std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 

@@ -15,6 +15,9 @@ std::string makeWav(const TempDir& dir, const std::string& name, double seconds,
 std::string makeMp3(const TempDir& dir, const std::string& name, const std::vector<std::string>& lameOptions,
                     double seconds = 3.0);
 
+// A MIDI file (format 0, one piano note held for `seconds`), written byte by byte.
+std::string makeMidi(const TempDir& dir, const std::string& name, double seconds);
+
 // Tags a file with mutagen (see tagfile.py for the frame syntax).
 void tagWithMutagen(const std::string& path, int version, const std::vector<std::string>& frames);
 

@@ -84,7 +84,7 @@ MainFrame::MainFrame(QWidget* parent)
     buildListCommands();
     buildDialogCommands();
     buildFileOpsCommands();
-    m_status->setPlayerPane(EngineKind::System); // the VLC engine is bound with the player work
+    buildPlayerCommands();
     restorePlacement();
 
     m_fileCommands.onChanged = [this] { documentChanged(); };
@@ -104,6 +104,7 @@ MainFrame::~MainFrame()
     // The views hold the document and its records: they go before the members do.
     m_document.setEnvironment({});
     delete m_lyrics.window();
+    delete m_playWindow.window();
     delete m_splitter;
     m_splitter = nullptr;
     m_list = nullptr;
@@ -192,6 +193,7 @@ FrameState MainFrame::currentState() const
     s.records = m_document.recordCount();
     s.rows = m_document.displayedCount();
     s.selected = m_list ? m_list->selectedCount() : 0;
+    s.playing = m_player && m_player->isActive();
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     s.clipboardHasData = clip && !clip->formats().isEmpty();
     if (const QLineEdit* e = focusedEdit()) {

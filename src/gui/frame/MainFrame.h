@@ -13,6 +13,7 @@
 #include "gui/frame/StatusBarProgress.h"
 #include "gui/frame/ToolWindowSlot.h"
 #include "gui/dialogs/fileops/DlgKopierenEx.h"
+#include "gui/player/DlgPlayfenster.h"
 #include "gui/tools/DlgLiedtext.h"
 
 #include <QHash>
@@ -27,6 +28,7 @@ class QSplitter;
 namespace rh {
 
 class CMyListView;
+class CPlayerDialogBar;
 class GuiDocDialogs;
 struct SearchDialogContext;
 class MainStatusBar;
@@ -70,6 +72,12 @@ public:
     WhatsNewWindow* whatsNewWindow() const;
     CDlgKopierenEx* showCopyEx();
     CDlgKopierenEx* copyExWindow() const { return m_copyEx.window(); }
+    // Playing: the engine choice and volume, the window's own engines, the bar, the play window.
+    PlayerHub& playerHub() { return *m_playerHub; }
+    PlayerEngines* player() const { return m_player; }
+    CPlayerDialogBar* playerBar() const { return m_playerBar; }
+    CDlgPlayfenster* playWindow() const { return m_playWindow.window(); }
+    CDlgPlayfenster* showPlayWindow();
 
 public slots:
     // After anything changed the project: title, counters and the enabled commands.
@@ -90,6 +98,7 @@ private:
     void renameFromTags();
     void copyFiles();
     void filesChanged();
+    void buildPlayerCommands();
     SearchDialogContext searchContext() const;
     void search();
     void sortWithDialog();
@@ -124,6 +133,10 @@ private:
     ToolWindowSlot<WhatsNewWindow> m_whatsNew;
     ToolWindowSlot<CDlgKopierenEx> m_copyEx;
     bool m_placementStored = false;
+    std::unique_ptr<PlayerHub> m_playerHub;
+    PlayerEngines* m_player = nullptr;
+    CPlayerDialogBar* m_playerBar = nullptr;
+    ToolWindowSlot<CDlgPlayfenster> m_playWindow;
 };
 
 } // namespace rh

@@ -32,7 +32,8 @@ TEST_F(StatusBarTest, PanesInOrderWithTooltipsAndStartValues)
     EXPECT_EQ(bar->pane(146)->minimumWidth(), 76);
     for (int id : {145, 144, 146})
         EXPECT_EQ(bar->paneText(id), "0") << id;
-    EXPECT_EQ(bar->paneText(106), "DirectX");
+    // The engine in use, by the name it has here (player tests cover the choice).
+    EXPECT_EQ(bar->paneText(106).toStdString(), rh::engineDisplayName(frame.playerHub().engine()));
 }
 
 TEST_F(StatusBarTest, SelectionPanesShowTimeAndWholeMByte)
