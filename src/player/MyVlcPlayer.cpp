@@ -119,8 +119,11 @@ void CMyVlcPlayer::handleEvent(int type, float position, uint64_t file)
         post(PlayerEvent::Paused);
         break;
     case libvlc_MediaPlayerStopped:
+        // libVLC also says "stopped" when the input ends after the end or an error: the
+        // owner has had its one notification of the end already.
+        if (m_state != kEnded && m_state != kError)
+            post(PlayerEvent::Stopped);
         m_state = kStopped;
-        post(PlayerEvent::Stopped);
         break;
     case libvlc_MediaPlayerEndReached:
         if (m_length <= 0 && m_player && vlc.libvlc_media_player_get_length(m_player) <= 0) {

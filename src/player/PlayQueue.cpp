@@ -53,6 +53,7 @@ void PlayQueue::next()
 void PlayQueue::stop()
 {
     m_cursor = -1;
+    m_running = false;
     m_engines.stop();
 }
 
@@ -101,19 +102,20 @@ std::optional<std::string> PlayQueue::nextPath()
 
 void PlayQueue::playNext()
 {
-    const bool running = m_cursor >= 0;
     const std::optional<std::string> path = nextPath();
     if (!path) {
         m_timeText.clear();
         m_positionMs = m_lengthMs = 0;
         emit changed();
-        if (running) {
+        if (m_running) {
+            m_running = false;
             const std::vector<std::string> failures = std::move(m_failures);
             m_failures.clear();
             emit runEnded(failures);
         }
         return;
     }
+    m_running = true;
     m_positionMs = m_lengthMs = 0;
     m_pendingSeek.reset();
     m_engines.play(*path);

@@ -82,6 +82,7 @@ private:
     std::optional<int> m_limitSeconds;
     PlayButtons m_buttons;
     int m_cursor = 0;
+    bool m_running = false; // a run is under way: its end is reported once
     bool m_playing = false;
     bool m_paused = false;
     std::optional<int64_t> m_pendingSeek;

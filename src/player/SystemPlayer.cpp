@@ -6,15 +6,15 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace rh {
 namespace {
 
-// The path's bytes percent-encoded into a file URL: names that are not UTF-8 stay intact.
-QUrl fileUrl(const std::string& path)
+bool isUtf8(const QByteArray& bytes)
 {
-    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
 } // namespace
@@ -34,14 +34,34 @@ CSystemPlayer::~CSystemPlayer()
         disconnect(m_player, nullptr, this, nullptr);
         m_player->stop();
     }
+    closeFile();
 }
 
-void CSystemPlayer::makePlayer()
+QUrl CSystemPlayer::sourceUrl(const std::string& path)
 {
-    if (m_player)
-        return;
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    if (isUtf8(bytes))
+        return QUrl::fromLocalFile(QString::fromUtf8(bytes));
+    // GStreamer takes no file name that is not UTF-8: it reads the file opened here, through
+    // the name this process has for it.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(m_fd));
+}
+
+void CSystemPlayer::closeFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+void CSystemPlayer::newPlayer()
+{
+    // A media player per file: a player that had another source can still report that
+    // source's end after the new one was set.
+    dropPlayer();
     m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
+    m_output = new QAudioOutput(m_player);
     m_output->setVolume(static_cast<float>(volumeGain(m_volume)));
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
@@ -59,19 +79,30 @@ void CSystemPlayer::makePlayer()
             [this](QMediaPlayer::Error, const QString& message) { failed(message); });
 }
 
+void CSystemPlayer::dropPlayer()
+{
+    if (!m_player)
+        return;
+    disconnect(m_player, nullptr, this, nullptr);
+    m_player->stop();
+    m_player->deleteLater();
+    m_player = nullptr;
+    m_output = nullptr;
+}
+
 void CSystemPlayer::play(const std::string& path)
 {
-    if (m_player && (m_playing || m_paused))
-        m_player->stop();
+    dropPlayer();
     m_playing = m_paused = false;
     m_length = 0;
+    closeFile();
     beginFile(path);
     if (::access(path.c_str(), R_OK) != 0) {
         postFailure(path);
         return;
     }
-    makePlayer();
-    m_player->setSource(fileUrl(path));
+    newPlayer();
+    m_player->setSource(sourceUrl(path));
     m_player->play();
     m_playing = true;
     post(PlayerEvent::Opened);

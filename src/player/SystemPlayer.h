@@ -2,13 +2,14 @@
 // CSystemPlayer: the engine on Qt Multimedia (GStreamer underneath). It reports "opened" and
 // "playing" from its own calls, the position from a 1000 ms timer, and the end, errors and
 // the length (which arrives a little after the start) from the media player's signals.
-// The media player is made on first use.
+// Each file gets a media player of its own.
 #include "player/PlayerEngine.h"
 
 #include <QTimer>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QUrl;
 
 namespace rh {
 
@@ -31,7 +32,10 @@ public:
     int64_t positionMs() const override;
 
 private:
-    void makePlayer();
+    void newPlayer();
+    void dropPlayer();
+    QUrl sourceUrl(const std::string& path);
+    void closeFile();
     void ended();
     void failed(const QString& message);
 
@@ -42,6 +46,7 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     int64_t m_length = 0;
+    int m_fd = -1; // a file whose name is not UTF-8, held open for GStreamer
 };
 
 } // namespace rh

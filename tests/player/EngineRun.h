@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace rhtest {
@@ -57,6 +58,14 @@ public:
         for (const auto& n : events)
             m = std::max(m, n.positionMs);
         return m;
+    }
+    // The events seen, as their codes ("5 3 2 2 1"), for failure messages.
+    std::string trace() const
+    {
+        std::string out;
+        for (const auto& n : events)
+            out += std::to_string(static_cast<int>(n.event)) + "@" + std::to_string(n.file) + " ";
+        return out;
     }
     void clear()
     {

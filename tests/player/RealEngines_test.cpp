@@ -134,7 +134,8 @@ TEST_P(RealEngineTest, NoStaleStoppedAfterOpeningTheNextFile)
     run.clear();
     engine->play(b);
     ASSERT_TRUE(run.waitFor(PlayerEvent::Ended));
-    EXPECT_EQ(run.count(PlayerEvent::Stopped), 0);
+    EXPECT_EQ(run.count(PlayerEvent::Stopped), 0) << run.trace();
+    EXPECT_GE(run.maxPosition(), 500) << run.trace(); // the end is b's own
     for (const auto& n : run.events)
         EXPECT_EQ(n.file, engine->currentFile());
 }

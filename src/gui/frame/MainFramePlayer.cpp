@@ -21,7 +21,7 @@ void MainFrame::buildPlayerCommands()
     const auto showError = [this](const std::string& text) { m_messages.message(MessageKind::Error, text); };
 
     PlayerBarContext bar;
-    bar.path = [this](const CListData& record) { return resolvedPath(record.m_strDateiname); };
+    bar.path = [this](const CListData& record) { return resolvedPath(std::string(record.dateiname())); };
     bar.currentRecord = [this] { return m_list->currentRecord(); };
     bar.rowCount = [this] { return m_document.displayedCount(); };
     bar.showError = showError;
@@ -34,7 +34,7 @@ void MainFrame::buildPlayerCommands()
 
     addHandler(32785, [this] {
         if (const CListData* record = m_list->currentRecord())
-            m_player->play(resolvedPath(record->m_strDateiname));
+            m_player->play(resolvedPath(std::string(record->dateiname())));
     });
     addHandler(32786, [this] { m_player->stop(); });
     addHandler(32784, [this] { showPlayWindow(); });
@@ -58,7 +58,7 @@ CDlgPlayfenster* MainFrame::showPlayWindow()
         context.rows.selected = [this](int row) { return m_list->selectionModel()->isRowSelected(row, QModelIndex()); };
         context.rows.path = [this](int row) -> std::optional<std::string> {
             if (const CListData* record = m_document.displayedAt(row))
-                return resolvedPath(record->m_strDateiname);
+                return resolvedPath(std::string(record->dateiname()));
             return std::nullopt;
         };
         context.showFailures = [this](const std::vector<std::string>& paths) {

@@ -25,7 +25,7 @@ protected:
     PlayerBarTest()
     {
         rh::PlayerBarContext context;
-        context.path = [](const CListData& r) { return r.m_strDateiname; };
+        context.path = [](const CListData& r) { return std::string(r.dateiname()); };
         context.currentRecord = [this] { return current; };
         context.rowCount = [this] { return rows; };
         context.showError = [this](const std::string& text) { errors.push_back(text); };

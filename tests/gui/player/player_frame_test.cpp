@@ -22,7 +22,7 @@ protected:
     {
         rh::VlcLibrary::setExtraArguments({"--aout=dummy"});
         frame = std::make_unique<rh::MainFrame>();
-        for (const std::string& path : {rhtest::makeWav(files, "eins.wav", 2.0), rhtest::makeMp3(files, "zwei.mp3", {"-b", "128"}, 2.0)})
+        for (const std::string& path : {rhtest::makeWav(files, "eins.wav", 3.0), rhtest::makeMp3(files, "zwei.mp3", {"-b", "128"}, 2.0)})
             frame->document().setDisplayed(frame->document().appendRecord(std::make_unique<CListData>(path)), true);
         frame->listView()->setRowCount(frame->document().displayedCount());
         frame->show();
@@ -74,14 +74,15 @@ TEST_F(PlayerFrameTest, BarShowsTimeWhileAFilePlays)
 {
     for (int setting : {1, 0}) {
         frame->playerHub().applySetting(setting);
-        frame->listView()->setRowMarks(rh::MARK_SINGLE, 0);
+        frame->listView()->setRowMarks(rh::MARK_NONE);
+        frame->listView()->setRowMarks(rh::MARK_SINGLE, setting == 1 ? 0 : 1); // with automatic playback on, it plays
         rh::CPlayerDialogBar* bar = frame->playerBar();
-        ASSERT_TRUE(bar->autoPlayButton()->isEnabled());
+        ASSERT_TRUE(waitUntil([&] { return bar->autoPlayButton()->isEnabled(); })); // one row marked
         if (!bar->autoPlay())
-            QTest::mouseClick(bar->autoPlayButton(), Qt::LeftButton);
-        else
-            frame->listView()->setRowMarks(rh::MARK_SINGLE, 1); // another row plays at once
-        EXPECT_TRUE(waitUntil([&] { return bar->timeText() == QStringLiteral("00:01 / 00:02"); }))
-            << setting << " " << bar->timeText().toStdString();
+            QTest::mouseClick(bar->autoPlayButton(), Qt::LeftButton); // the row plays at once
+        // Without a sound device libVLC ends a file about a second early (what it holds in
+        // its buffers is never played out): VLC plays the 3-second row 0.
+        const QString expected = setting == 1 ? QStringLiteral("00:01 / 00:03") : QStringLiteral("00:01 / 00:02");
+        EXPECT_TRUE(waitUntil([&] { return bar->timeText() == expected; })) << setting << " " << bar->timeText().toStdString();
     }
 }
