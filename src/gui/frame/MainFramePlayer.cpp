@@ -2,6 +2,7 @@
 // "Stopp" with the window's own engines, and the player pane of the status bar.
 #include "gui/frame/MainFrame.h"
 
+#include "core/base/CommandIds.h"
 #include "core/catalogue/ListData.h"
 #include "gui/form/TextView.h"
 #include "gui/frame/MainStatusBar.h"
@@ -32,12 +33,12 @@ void MainFrame::buildPlayerCommands()
     connect(m_list, &CMyListView::statusCounts, m_playerBar,
             [this](int, const std::vector<const CListData*>& selected) { m_playerBar->setSingleSelection(selected.size() == 1); });
 
-    addHandler(32785, [this] {
+    addHandler(cmd::Play, [this] {
         if (const CListData* record = m_list->currentRecord())
             m_player->play(resolvedPath(std::string(record->dateiname())));
     });
-    addHandler(32786, [this] { m_player->stop(); });
-    addHandler(32784, [this] { showPlayWindow(); });
+    addHandler(cmd::Stop, [this] { m_player->stop(); });
+    addHandler(cmd::PlayerWindow, [this] { showPlayWindow(); });
     connect(m_player, &PlayerEngines::notified, this, [this, showError](const PlayerNotification& n) {
         if (n.event == PlayerEvent::Error && m_player->current())
             showError(playerErrorText(m_player->current()->kind(), n.message));

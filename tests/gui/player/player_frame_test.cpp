@@ -1,5 +1,6 @@
 // The main window plays real files: "Play" and "Stopp", the player bar's time text, the
 // player pane; VLC plays into its dummy output, GStreamer into its fake sink.
+#include "core/base/CommandIds.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/frame/MainStatusBar.h"
 #include "gui/listview/MyListView.h"
@@ -59,13 +60,13 @@ TEST_F(PlayerFrameTest, PlayAndStoppWithEitherEngine)
     for (int setting : {1, 0}) {
         frame->playerHub().applySetting(setting);
         frame->listView()->setRowMarks(rh::MARK_SINGLE, 1);
-        EXPECT_TRUE(frame->commandIsEnabled(32785));
-        EXPECT_FALSE(frame->commandIsEnabled(32786));
-        frame->runCommand(32785);
+        EXPECT_TRUE(frame->commandIsEnabled(rh::cmd::Play));
+        EXPECT_FALSE(frame->commandIsEnabled(rh::cmd::Stop));
+        frame->runCommand(rh::cmd::Play);
         ASSERT_TRUE(waitUntil([&] { return frame->player()->isPlaying(); })) << setting;
-        EXPECT_TRUE(frame->commandIsEnabled(32786));
-        frame->runCommand(32786);
-        ASSERT_TRUE(waitUntil([&] { return !frame->commandIsEnabled(32786); })) << setting;
+        EXPECT_TRUE(frame->commandIsEnabled(rh::cmd::Stop));
+        frame->runCommand(rh::cmd::Stop);
+        ASSERT_TRUE(waitUntil([&] { return !frame->commandIsEnabled(rh::cmd::Stop); })) << setting;
         EXPECT_FALSE(frame->player()->isActive());
     }
 }
