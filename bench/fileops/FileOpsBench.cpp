@@ -1,6 +1,7 @@
 // Copying and renaming through rillenhof-cli against plain tools measured in the same run:
-//   copy   — `rillenhof-cli copy --flach` of N generated MP3s against `cp -p` of the same files
-//            (our copy also syncs every file and never replaces one);
+//   copy   — `rillenhof-cli copy --flach` of N generated MP3s against `cp -p` of the same files,
+//            and against `cp -p` followed by `sync` (our copy writes every file to the disk
+//            before it gets its name, and never replaces one);
 //   rename — `rillenhof-cli rename` of M rows against a loop of plain renameat2 calls giving
 //            the same new names (our run also loads and saves the project).
 // Usage: rillenhof_fileops_bench [N] [M]   (default 2000 20000; files are made under /tmp)
@@ -105,7 +106,7 @@ struct Row {
     double goal;
 };
 
-Row benchCopy(const fs::path& root, int count)
+std::vector<Row> benchCopy(const fs::path& root, int count)
 {
     const std::vector<std::string> files = makeMp3s(root / "quelle", count);
     std::vector<std::unique_ptr<CListData>> records;
@@ -116,6 +117,7 @@ Row benchCopy(const fs::path& root, int count)
     const std::string cli = cliPath();
     double ours = 1e9;
     double reference = 1e9;
+    double durable = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         fs::remove_all(root / "ziel-cp");
         fs::remove_all(root / "ziel-rh");
@@ -129,12 +131,13 @@ Row benchCopy(const fs::path& root, int count)
             std::fprintf(stderr, "cp failed\n");
         reference = std::min(reference, secondsSince(start));
         ::sync();
+        durable = std::min(durable, secondsSince(start));
         start = Clock::now();
         if (run({cli, "copy", project, "--ziel", (root / "ziel-rh").string(), "--flach"}) != 0)
             std::fprintf(stderr, "rillenhof-cli copy failed\n");
         ours = std::min(ours, secondsSince(start));
     }
-    return {"copy", ours, reference, "cp -p", 1.3};
+    return {{"copy", ours, reference, "cp -p", 1.3}, {"copy", ours, durable, "cp -p; sync", 1.3}};
 }
 
 Row benchRename(const fs::path& root, int count)
@@ -159,18 +162,32 @@ Row benchRename(const fs::path& root, int count)
         const std::string project = (root / "umbenennen.rhof").string();
         writeProject(project, records);
 
-        auto start = Clock::now();
-        for (int i = 0; i < count; ++i) {
-            const std::string from = (folder / "b" / ("f" + std::to_string(i) + ".mp3")).string();
-            const std::string to = (folder / "b" / ("Interpret " + std::to_string(i % 100) + " - Titel " + std::to_string(i) + ".mp3")).string();
-            if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-                std::perror("renameat2");
+        ::sync();
+        const auto plainLoop = [&] {
+            const auto start = Clock::now();
+            for (int i = 0; i < count; ++i) {
+                const std::string from = (folder / "b" / ("f" + std::to_string(i) + ".mp3")).string();
+                const std::string to =
+                    (folder / "b" / ("Interpret " + std::to_string(i % 100) + " - Titel " + std::to_string(i) + ".mp3")).string();
+                if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+                    std::perror("renameat2");
+            }
+            reference = std::min(reference, secondsSince(start));
+        };
+        const auto cliRun = [&] {
+            const auto start = Clock::now();
+            if (run({cli, "rename", project, "--muster", "%artist% - %title%"}) != 0)
+                std::fprintf(stderr, "rillenhof-cli rename failed\n");
+            ours = std::min(ours, secondsSince(start));
+        };
+        // Each goes first in turn: the second renamer meets the first one's journal work.
+        if (round % 2 == 0) {
+            plainLoop();
+            cliRun();
+        } else {
+            cliRun();
+            plainLoop();
         }
-        reference = std::min(reference, secondsSince(start));
-        start = Clock::now();
-        if (run({cli, "rename", project, "--muster", "%artist% - %title%"}) != 0)
-            std::fprintf(stderr, "rillenhof-cli rename failed\n");
-        ours = std::min(ours, secondsSince(start));
     }
     return {"rename", ours, reference, "renameat2 loop", 2.0};
 }
@@ -185,7 +202,8 @@ int main(int argc, char** argv)
     if (!::mkdtemp(pattern.data()))
         return 1;
     const fs::path root = pattern;
-    const Row results[] = {benchCopy(root, files), benchRename(root, rows)};
+    std::vector<Row> results = benchCopy(root, files);
+    results.push_back(benchRename(root, rows));
     fs::remove_all(root);
     std::printf("| operation | amount | ours (s) | reference | reference (s) | ratio | goal |\n|---|---|---|---|---|---|---|\n");
     for (const Row& r : results)

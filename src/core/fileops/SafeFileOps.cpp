@@ -241,10 +241,13 @@ public:
     const std::string& target() const { return m_target; }
 
     // Makes the data durable (and compares it with the source when asked).
-    void sync()
+    void sync() { synced(m_error == 0 && ::fsync(m_temp->fd()) != 0 ? errno : 0); }
+
+    // The data was made durable with others (0), or that failed (an errno).
+    void synced(int error)
     {
-        if (m_error == 0 && ::fsync(m_temp->fd()) != 0)
-            m_error = errno;
+        if (m_error == 0)
+            m_error = error;
         if (m_error == 0 && m_options.compareContent)
             m_error = compareContent(m_in.get(), m_temp->fd(), size());
     }
@@ -313,6 +316,22 @@ FileOpResult copyToNewFile(const std::string& source, const std::string& target,
     return result;
 }
 
+int CopyBatch::syncFileSystems()
+{
+    std::set<dev_t> done;
+    int error = 0;
+    for (const Item& item : m_items) {
+        struct stat st {};
+        const std::string folder = folderOf(item.copy->target());
+        if (::stat(folder.c_str(), &st) != 0 || !done.insert(st.st_dev).second)
+            continue;
+        const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir.valid() || ::syncfs(dir.get()) != 0)
+            error = errno;
+    }
+    return error;
+}
+
 CopyBatch::CopyBatch(CopyOptions options) : m_options(std::move(options)) {}
 
 CopyBatch::~CopyBatch()
@@ -330,18 +349,16 @@ void CopyBatch::add(const std::string& source, const std::string& target, Done d
 
 void CopyBatch::finish()
 {
-    // The first sync writes out the whole group; the ones after it find little left to do.
+    // One syncfs per file system writes the whole group out with one journal commit and one
+    // flush of the disk's cache; an fsync per file would pay both for every file. A failed
+    // syncfs (a write error somewhere in the group) fails the whole group: none gets a name.
+    const int error = syncFileSystems();
     for (Item& item : m_items)
-        item.copy->sync();
+        item.copy->synced(error);
     std::vector<FileOpResult> results;
-    std::set<std::string> folders;
-    for (Item& item : m_items) {
+    for (Item& item : m_items)
         results.push_back(item.copy->publish());
-        if (results.back().ok)
-            folders.insert(folderOf(results.back().path));
-    }
-    for (const std::string& folder : folders)
-        syncFolder(folder + "/x");
+    (void)syncFileSystems(); // the names; the copies are safe whatever this says
     std::vector<Item> items = std::move(m_items);
     m_items.clear();
     m_bytes = 0;

@@ -9,9 +9,9 @@
 //                    the file system allows it, else a hidden O_EXCL file), is size-checked and
 //                    synced, keeps the source's mode and times, and only then gets its name by
 //                    a link that cannot replace. Any failure removes the temporary file.
-//   CopyBatch        the same for many files, synced in groups: one journal commit for a
-//                    group instead of one per file, which makes copying thousands of small
-//                    files many times faster; no file is named before its group is synced.
+//   CopyBatch        the same for many files, synced in groups (syncfs): one journal commit
+//                    for a group instead of one per file, which makes copying thousands of
+//                    small files many times faster; no file is named before its group is synced.
 //   moveFile         same file system: a no-replace rename. Across file systems: the copy
 //                    above, compared with the source byte for byte, then the source is deleted
 //                    (to the trash when asked). An emptied source folder goes too.
@@ -75,6 +75,8 @@ public:
     void finish();
 
 private:
+    int syncFileSystems(); // 0 or an errno
+
     static constexpr size_t kMostFiles = 128;
     static constexpr uint64_t kMostBytes = uint64_t(256) << 20;
     struct Item {
