@@ -52,6 +52,21 @@ std::string makeMidi(const TempDir& dir, const std::string& name, double seconds
     return path;
 }
 
+std::string mp3WithTitle(const TempDir& dir, const std::string& name, const std::string& mp3Bytes,
+                         const std::string& title)
+{
+    const auto be32 = [](uint32_t v, bool syncsafe) {
+        std::string out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[3 - i] = static_cast<char>(syncsafe ? (v >> (7 * i)) & 0x7F : (v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::string frame = "TIT2" + be32(static_cast<uint32_t>(title.size() + 1), false) + std::string(2, '\0')
+                            + std::string(1, '\0') + title;
+    const std::string tag = std::string("ID3\3\0\0", 6) + be32(static_cast<uint32_t>(frame.size()), true) + frame;
+    return dir.write(name, tag + mp3Bytes);
+}
+
 void tagWithMutagen(const std::string& path, int version, const std::vector<std::string>& frames)
 {
     std::vector<std::string> args = {RILLENHOF_SOURCE_DIR "/tests/support/tagfile.py", path, std::to_string(version)};

@@ -18,6 +18,11 @@ std::string makeMp3(const TempDir& dir, const std::string& name, const std::vect
 // A MIDI file (format 0, one piano note held for `seconds`), written byte by byte.
 std::string makeMidi(const TempDir& dir, const std::string& name, double seconds);
 
+// A copy of an MP3 file's bytes behind a minimal ID3v2.3 tag holding only the title (Latin-1);
+// cheap enough for thousands of files.
+std::string mp3WithTitle(const TempDir& dir, const std::string& name, const std::string& mp3Bytes,
+                         const std::string& title);
+
 // Tags a file with mutagen (see tagfile.py for the frame syntax).
 void tagWithMutagen(const std::string& path, int version, const std::vector<std::string>& frames);
 

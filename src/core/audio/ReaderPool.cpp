@@ -1,67 +1,25 @@
 #include "core/audio/ReaderPool.h"
 
+#include "core/audio/ReaderProcess.h"
+
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
+#include <deque>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace rh {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Frames on the socket: a 4-byte little-endian length, then the bytes.
-constexpr uint32_t kMaxFrame = 512u * 1024 * 1024;
+// A request larger than this waits until its worker is idle: a worker writing a large answer
+// while the pool writes a large request would otherwise wait for each other for ever.
+constexpr size_t kQueueableRequest = 32 * 1024;
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool writeFrame(int fd, const std::string& payload)
-{
-    std::string frame(4, '\0');
-    const auto len = static_cast<uint32_t>(payload.size());
-    for (int i = 0; i < 4; ++i)
-        frame[i] = static_cast<char>((len >> (8 * i)) & 0xFF);
-    frame += payload;
-    return writeAll(fd, frame.data(), frame.size());
-}
-
-// Takes one complete frame off the front of `buffer`, if there is one.
-enum class FrameState { Incomplete, Complete, Broken };
-FrameState takeFrame(std::string& buffer, std::string& payload)
-{
-    if (buffer.size() < 4)
-        return FrameState::Incomplete;
-    uint32_t len = 0;
-    for (int i = 0; i < 4; ++i)
-        len |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[i])) << (8 * i);
-    if (len > kMaxFrame)
-        return FrameState::Broken;
-    if (buffer.size() - 4 < len)
-        return FrameState::Incomplete;
-    payload = buffer.substr(4, len);
-    buffer.erase(0, 4 + len);
-    return FrameState::Complete;
-}
+// How long an idle worker may take to leave after its connection is closed.
+constexpr std::chrono::milliseconds kLeaveGrace {300};
 
 std::string programFolder()
 {
@@ -73,16 +31,207 @@ std::string programFolder()
     return path.substr(0, path.rfind('/'));
 }
 
+struct Handed {
+    uint32_t seq;
+    size_t index;
+    ReaderOp op;
+};
+
 } // namespace
 
 struct ReaderPool::Worker {
-    pid_t pid = 0;
-    int fd = -1;
-    std::string inbox;
-    bool busy = false;
-    size_t index = 0;
-    ReaderOp op = ReaderOp::Ping;
-    Clock::time_point deadline;
+    ReaderProcess process;
+    std::deque<Handed> handed;  // requests sent, oldest (the one being read) first
+    Clock::time_point deadline; // for the oldest
+};
+
+// One runAll: hands requests to workers, matches answers to them and replaces workers that fail.
+class ReaderPool::Run {
+public:
+    Run(ReaderPool& pool, const std::vector<ReaderRequest>& requests, const AnswerFn& onAnswer)
+        : m_pool(pool), m_requests(requests), m_onAnswer(onAnswer), m_tries(requests.size(), 0)
+    {
+    }
+
+    // Also on an exception from a callback: a worker still reading for this run is killed, so
+    // its answer can never reach a later one.
+    ~Run()
+    {
+        for (auto& w : m_pool.m_workers) {
+            if (!w->handed.empty()) {
+                w->process.kill();
+                w->handed.clear();
+            }
+        }
+    }
+
+    void execute(const std::function<bool()>& shouldStop)
+    {
+        while (true) {
+            if (!m_stopping && shouldStop && shouldStop())
+                m_stopping = true;
+            for (auto& w : m_pool.m_workers)
+                fill(*w);
+            if (m_outstanding == 0) {
+                if (m_stopping || !haveWork())
+                    return;
+                continue;
+            }
+            if (!waitForAnswers())
+                return;
+        }
+    }
+
+private:
+    enum class Loss { Died, Hung, Garbled };
+
+    bool haveWork() const { return !m_retry.empty() || m_next < m_requests.size(); }
+
+    size_t takeWork()
+    {
+        if (!m_retry.empty()) {
+            const size_t index = m_retry.front();
+            m_retry.pop_front();
+            return index;
+        }
+        return m_next++;
+    }
+
+    void fill(Worker& w)
+    {
+        while (!m_stopping && haveWork() && w.handed.size() < static_cast<size_t>(m_pool.m_queued)) {
+            const size_t index = takeWork();
+            const std::string message = encodeRequest(m_requests[index]);
+            if (!w.handed.empty() && message.size() > kQueueableRequest) {
+                m_retry.push_front(index);
+                return;
+            }
+            switch (send(w, index, message)) {
+            case Sent::Yes:
+                break;
+            case Sent::NoWorker:
+                m_onAnswer(index, std::nullopt);
+                break;
+            case Sent::WorkerDied:
+                m_retry.push_front(index);
+                lose(w, Loss::Died);
+                return;
+            }
+        }
+    }
+
+    enum class Sent { Yes, NoWorker, WorkerDied };
+
+    Sent send(Worker& w, size_t index, const std::string& message)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // An idle worker that speaks (stray bytes, or it died meanwhile) is replaced first.
+            if (w.process.isRunning() && w.handed.empty() && w.process.speaksUnasked())
+                w.process.kill();
+            if (!w.process.isRunning() && !w.process.start(m_pool.m_program))
+                return Sent::NoWorker;
+            const uint32_t seq = m_pool.m_nextSeq++;
+            if (w.process.send(seq, message)) {
+                if (w.handed.empty())
+                    w.deadline = Clock::now() + m_pool.m_timeout;
+                w.handed.push_back({seq, index, m_requests[index].op});
+                ++m_outstanding;
+                return Sent::Yes;
+            }
+            if (!w.handed.empty())
+                return Sent::WorkerDied;
+            w.process.kill(); // it died while idle: a fresh one gets the request
+        }
+        return Sent::NoWorker;
+    }
+
+    // Ends a worker. Its oldest request was the one being read: it gets one more try on a fresh
+    // worker (the worker may have died of something else, or garbled its answer because of an
+    // earlier file), and is unreadable when that fails too or when it hung. The others go back
+    // to the queue.
+    void lose(Worker& w, Loss loss)
+    {
+        w.process.kill();
+        if (w.handed.empty())
+            return;
+        const size_t culprit = w.handed.front().index;
+        for (auto it = w.handed.rbegin(); it != w.handed.rend(); ++it)
+            if (it->index != culprit)
+                m_retry.push_front(it->index);
+        m_outstanding -= w.handed.size();
+        w.handed.clear();
+        if (loss != Loss::Hung && m_tries[culprit] == 0) {
+            ++m_tries[culprit];
+            m_retry.push_front(culprit);
+            return;
+        }
+        m_onAnswer(culprit, std::nullopt);
+    }
+
+    // False when waiting failed for good (the workers still reading are then killed).
+    bool waitForAnswers()
+    {
+        std::vector<pollfd> fds;
+        std::vector<Worker*> owners;
+        auto now = Clock::now();
+        auto wait = std::chrono::milliseconds(50);
+        for (auto& w : m_pool.m_workers) {
+            if (w->handed.empty())
+                continue;
+            fds.push_back({w->process.fd(), POLLIN, 0});
+            owners.push_back(w.get());
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(w->deadline - now));
+        }
+        const int n = ::poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, wait.count())));
+        if (n < 0 && errno != EINTR)
+            return false;
+        for (size_t i = 0; i < fds.size(); ++i) {
+            Worker& w = *owners[i];
+            if (fds[i].revents != 0)
+                collect(w);
+            if (!w.handed.empty() && Clock::now() >= w.deadline)
+                lose(w, Loss::Hung);
+        }
+        return true;
+    }
+
+    void collect(Worker& w)
+    {
+        const bool open = w.process.receive();
+        uint32_t seq = 0;
+        std::string message;
+        while (true) {
+            const FrameState state = w.process.takeFrame(seq, message);
+            if (state == FrameState::Incomplete)
+                break;
+            if (state == FrameState::Broken || w.handed.empty() || seq != w.handed.front().seq)
+                return lose(w, Loss::Garbled);
+            ReaderAnswer answer;
+            if (!decodeAnswer(w.handed.front().op, message, answer))
+                return lose(w, Loss::Garbled);
+            const size_t index = w.handed.front().index;
+            w.handed.pop_front();
+            --m_outstanding;
+            if (!w.handed.empty())
+                w.deadline = Clock::now() + m_pool.m_timeout;
+            else if (!w.process.inboxEmpty())
+                w.process.kill(); // bytes after the last answer: nothing it says can be trusted
+            m_onAnswer(index, std::move(answer));
+            if (!w.process.isRunning())
+                return;
+        }
+        if (!open)
+            lose(w, Loss::Died);
+    }
+
+    ReaderPool& m_pool;
+    const std::vector<ReaderRequest>& m_requests;
+    const AnswerFn& m_onAnswer;
+    std::vector<uint8_t> m_tries;   // extra tries each request has had
+    std::deque<size_t> m_retry;     // requests to hand out again, before the untouched ones
+    size_t m_next = 0;              // first request never handed out
+    size_t m_outstanding = 0;       // requests with a worker now
+    bool m_stopping = false;
 };
 
 std::string siblingProgram(const std::string& name)
@@ -94,7 +243,7 @@ std::string siblingProgram(const std::string& name)
 ReaderPool::ReaderPool() : ReaderPool(Options()) {}
 
 ReaderPool::ReaderPool(Options options)
-    : m_program(options.workerProgram), m_timeout(options.timeout)
+    : m_program(options.workerProgram), m_queued(std::max(1, options.queuedPerWorker)), m_timeout(options.timeout)
 {
     if (m_program.empty()) {
         const char* env = std::getenv("RILLENHOF_READER");
@@ -110,55 +259,13 @@ ReaderPool::ReaderPool(Options options)
 
 ReaderPool::~ReaderPool()
 {
-    for (auto& w : m_workers)
-        stopWorker(*w, false);
-}
-
-bool ReaderPool::ensureRunning(Worker& w)
-{
-    if (w.pid > 0)
-        return true;
-    int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    // A worker's messages (a sanitizer report, say) go to a log when one is asked for.
-    const char* log = std::getenv("RILLENHOF_READER_LOG");
-    if (log && *log)
-        posix_spawn_file_actions_addopen(&actions, 2, log, O_WRONLY | O_CREAT | O_APPEND, 0600);
-    else
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(m_program.c_str()), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, m_program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc != 0) {
-        ::close(fds[0]);
-        return false;
+    // A worker that does not leave when its connection closes (hung in a file) is killed.
+    for (auto& w : m_workers) {
+        if (w->handed.empty())
+            w->process.finish(kLeaveGrace);
+        else
+            w->process.kill();
     }
-    w.pid = pid;
-    w.fd = fds[0];
-    w.inbox.clear();
-    w.busy = false;
-    return true;
-}
-
-void ReaderPool::stopWorker(Worker& w, bool kill)
-{
-    if (w.fd >= 0)
-        ::close(w.fd); // end of input: a healthy worker leaves on its own
-    if (w.pid > 0) {
-        if (kill)
-            ::kill(w.pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    w = Worker();
 }
 
 std::optional<ReaderAnswer> ReaderPool::call(const ReaderRequest& request)
@@ -168,121 +275,25 @@ std::optional<ReaderAnswer> ReaderPool::call(const ReaderRequest& request)
     return result;
 }
 
-void ReaderPool::runAll(const std::vector<ReaderRequest>& requests, const AnswerFn& onAnswer,
+bool ReaderPool::runAll(const std::vector<ReaderRequest>& requests, const AnswerFn& onAnswer,
                         const std::function<bool()>& shouldStop)
 {
-    size_t next = 0;
-    size_t running = 0;
-    bool stopping = false;
-
-    const auto fail = [&](Worker& w, bool kill) {
-        const size_t index = w.index;
-        const bool wasBusy = w.busy;
-        stopWorker(w, kill);
-        if (wasBusy) {
-            --running;
-            onAnswer(index, std::nullopt);
-        }
-    };
-
-    while (true) {
-        if (!stopping && shouldStop && shouldStop())
-            stopping = true;
-        // Hand out work to idle workers.
-        for (auto& wp : m_workers) {
-            Worker& w = *wp;
-            while (!w.busy && !stopping && next < requests.size()) {
-                const size_t index = next++;
-                if (!ensureRunning(w) || !writeFrame(w.fd, encodeRequest(requests[index]))) {
-                    stopWorker(w, true);
-                    onAnswer(index, std::nullopt);
-                    continue;
-                }
-                w.busy = true;
-                w.index = index;
-                w.op = requests[index].op;
-                w.deadline = Clock::now() + m_timeout;
-                ++running;
-            }
-        }
-        if (running == 0)
-            return;
-
-        std::vector<pollfd> fds;
-        std::vector<Worker*> owners;
-        auto wait = std::chrono::milliseconds(50);
-        const auto now = Clock::now();
-        for (auto& wp : m_workers) {
-            if (!wp->busy)
-                continue;
-            fds.push_back({wp->fd, POLLIN, 0});
-            owners.push_back(wp.get());
-            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(wp->deadline - now));
-        }
-        const int n = ::poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, wait.count())));
-        if (n < 0 && errno != EINTR)
-            return;
-        for (size_t i = 0; i < fds.size(); ++i) {
-            Worker& w = *owners[i];
-            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
-                char buf[65536];
-                const ssize_t got = ::recv(w.fd, buf, sizeof buf, 0);
-                if (got <= 0) { // the worker died (a crash inside a library, a kill)
-                    fail(w, true);
-                    continue;
-                }
-                w.inbox.append(buf, static_cast<size_t>(got));
-                std::string payload;
-                const FrameState state = takeFrame(w.inbox, payload);
-                if (state == FrameState::Broken) {
-                    fail(w, true);
-                } else if (state == FrameState::Complete) {
-                    ReaderAnswer answer;
-                    const bool decoded = decodeAnswer(w.op, payload, answer);
-                    w.busy = false;
-                    --running;
-                    if (decoded)
-                        onAnswer(w.index, std::move(answer));
-                    else
-                        onAnswer(w.index, std::nullopt);
-                }
-            } else if (Clock::now() >= w.deadline) { // hung: stop it, go on with the others
-                fail(w, true);
-            }
-        }
-    }
+    if (m_busy)
+        return false;
+    m_busy = true;
+    struct Release {
+        bool& busy;
+        ~Release() { busy = false; }
+    } release {m_busy};
+    Run run(*this, requests, onAnswer);
+    run.execute(shouldStop);
+    return true;
 }
 
 ReaderPool& sharedReaderPool()
 {
     static ReaderPool pool;
     return pool;
-}
-
-int runReaderWorker(int inFd, int outFd)
-{
-    std::string inbox;
-    char buf[65536];
-    while (true) {
-        std::string payload;
-        FrameState state;
-        while ((state = takeFrame(inbox, payload)) == FrameState::Incomplete) {
-            const ssize_t got = ::read(inFd, buf, sizeof buf);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return 0; // the program closed the connection
-            inbox.append(buf, static_cast<size_t>(got));
-        }
-        if (state == FrameState::Broken)
-            return 1;
-        ReaderRequest request;
-        if (!decodeRequest(payload, request))
-            return 1;
-        const ReaderAnswer answer = executeRequest(request);
-        if (!writeFrame(outFd, encodeAnswer(request.op, answer)))
-            return 0;
-    }
 }
 
 } // namespace rh

@@ -1,10 +1,15 @@
 #pragma once
 // A small pool of reader worker processes (the program "rillenhof-reader"). Each request runs
-// in a worker; a worker that crashes or exceeds the time limit loses only its current file
-// (the answer is "unreadable") and is replaced. The pool also spreads a scan over all cores.
+// in a worker; a worker that crashes, hangs or answers nonsense loses only the file it was
+// reading (the answer is "unreadable") and is replaced. The pool also spreads a scan over all
+// cores, with a few requests queued in each worker so that none waits for the next file.
+//
+// Every request carries a sequence number that its answer must echo: an answer that does not
+// fit (another number, bytes that cannot be decoded, bytes nobody asked for) ends that worker.
 #include "core/audio/ReaderProtocol.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +24,7 @@ public:
         int workers = 0;                                  // 0: one per core
         std::chrono::milliseconds timeout{20000};         // per request
         std::string workerProgram;                        // empty: found beside this program
+        int queuedPerWorker = 3;                          // requests handed to a worker at once
     };
 
     ReaderPool();
@@ -27,15 +33,21 @@ public:
     ReaderPool(const ReaderPool&) = delete;
     ReaderPool& operator=(const ReaderPool&) = delete;
 
-    // One request; nothing when the worker crashed, hung or could not be started.
+    // One request; nothing when the worker crashed, hung or could not be started, or when the
+    // pool is busy with another call (see busy()).
     std::optional<ReaderAnswer> call(const ReaderRequest& request);
 
     // Many requests over all workers. `onAnswer` runs on this thread, in order of completion,
     // with the request's index. `shouldStop` is asked at least every 50 ms; when it says yes,
-    // requests not yet sent are skipped and the call returns once the running ones are done.
+    // requests not yet sent are skipped (they get no answer) and the call returns once the
+    // running ones are done. False, with no answer at all, when the pool is busy.
     using AnswerFn = std::function<void(size_t index, std::optional<ReaderAnswer> answer)>;
-    void runAll(const std::vector<ReaderRequest>& requests, const AnswerFn& onAnswer,
+    bool runAll(const std::vector<ReaderRequest>& requests, const AnswerFn& onAnswer,
                 const std::function<bool()>& shouldStop = {});
+
+    // True while a call runs. Calls from inside it (a callback, or an event loop run by the
+    // cancel test) are refused rather than mixed into the running one's workers.
+    bool busy() const { return m_busy; }
 
     // The path of the worker program this pool starts.
     const std::string& workerProgram() const { return m_program; }
@@ -43,13 +55,15 @@ public:
 
 private:
     struct Worker;
-    bool ensureRunning(Worker& w);
-    void stopWorker(Worker& w, bool kill);
+    class Run;
 
     std::string m_program;
     int m_workerCount = 1;
+    int m_queued = 3;
     std::chrono::milliseconds m_timeout;
     std::vector<std::unique_ptr<Worker>> m_workers;
+    uint32_t m_nextSeq = 1;
+    bool m_busy = false;
 };
 
 // The pool shared by the whole program, made on first use.
@@ -57,8 +71,5 @@ ReaderPool& sharedReaderPool();
 
 // Path of a program that sits beside the running one (build/bin, or the install folder).
 std::string siblingProgram(const std::string& name);
-
-// The worker's main loop: answers framed requests from `inFd` on `outFd` until end of input.
-int runReaderWorker(int inFd, int outFd);
 
 } // namespace rh

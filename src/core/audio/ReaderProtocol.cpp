@@ -13,6 +13,7 @@ std::string encodeRequest(const ReaderRequest& r)
     w.str(r.path);
     w.i32(r.index);
     w.u8(r.flag ? 1 : 0);
+    w.str(r.data);
     return w.take();
 }
 
@@ -23,6 +24,7 @@ bool decodeRequest(std::string_view bytes, ReaderRequest& out)
     out.path = r.str();
     out.index = r.i32();
     out.flag = r.u8() != 0;
+    out.data = r.str();
     return r.ok() && r.atEnd();
 }
 

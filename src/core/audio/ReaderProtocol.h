@@ -2,6 +2,11 @@
 // Requests and answers between the program and its reader workers. Every read of a foreign
 // file format (id3lib, TagLib) happens in a worker process, so that a broken file in a user's
 // collection can crash or hang only that worker, never the program.
+//
+// A new kind of request: a `ReaderOp` value; what it carries beyond path/index/flag goes into
+// `data` (encode it with WireWriter); its answer fields into ReaderAnswer, encoded and decoded
+// in the op's case of encodeAnswer/decodeAnswer; the work in executeRequest. The pool needs no
+// change: it matches answers to requests by their sequence number whatever the op.
 #include "core/audio/AudioFields.h"
 #include "core/audio/TagDump.h"
 #include "core/audio/TagView.h"
@@ -27,6 +32,7 @@ struct ReaderRequest {
     std::string path; // native path
     int32_t index = 0;
     bool flag = false;
+    std::string data = {}; // what the op needs beyond the above
 };
 
 std::string encodeRequest(const ReaderRequest& r);

@@ -9,14 +9,17 @@ using namespace rh;
 
 namespace {
 
-// A stand-in worker that crashes on one file and hangs on another, to show the pool survives.
+// A stand-in worker that crashes on its start as often as the file "crash-now" says, or hangs
+// once, to show the pool survives.
 std::string writeFakeWorker(const rhtest::TempDir& dir, const std::string& realWorker)
 {
+    const std::string crash = dir.file("crash-now");
     const std::string script = dir.write("fake-worker.sh",
         "#!/bin/bash\n"
-        "if [ -e \"" + dir.file("crash-now") + "\" ]; then rm -f \"" + dir.file("crash-now") + "\"; exit 3; fi\n"
+        "if [ -e \"" + crash + "\" ]; then n=$(cat \"" + crash + "\"); "
+        "if [ \"$n\" -gt 1 ]; then echo $((n - 1)) > \"" + crash + "\"; else rm -f \"" + crash + "\"; fi; exit 3; fi\n"
         "if [ -e \"" + dir.file("hang-now") + "\" ]; then rm -f \"" + dir.file("hang-now") + "\"; sleep 30; fi\n"
-        "exec \"" + realWorker + "\"\n");
+        "exec \"" + realWorker + "\" \"$@\"\n");
     chmod(script.c_str(), 0755);
     return script;
 }
@@ -55,9 +58,13 @@ TEST(ReaderPool, CrashedOrHungWorkerLosesOnlyItsFile)
     options.timeout = std::chrono::milliseconds(1500);
     options.workerProgram = writeFakeWorker(dir, siblingProgram("rillenhof-reader"));
     // Each pool starts its worker on first use; the marker files make that start misbehave.
-    dir.write("crash-now", "");
+    // A worker that dies may have died of something else: the file gets one more try.
+    dir.write("crash-now", "1");
+    ReaderPool crashingOnce(options);
+    EXPECT_TRUE(crashingOnce.call({ReaderOp::Mp3Record, mp3}));
+    dir.write("crash-now", "2");
     ReaderPool crashing(options);
-    EXPECT_FALSE(crashing.call({ReaderOp::Mp3Record, mp3}));   // crashed: unreadable
+    EXPECT_FALSE(crashing.call({ReaderOp::Mp3Record, mp3}));   // crashed twice: unreadable
     EXPECT_TRUE(crashing.call({ReaderOp::Mp3Record, mp3}));    // a fresh worker goes on
     dir.write("hang-now", "");
     ReaderPool hanging(options);

@@ -1,0 +1,83 @@
+#include "core/audio/ReaderWorker.h"
+
+#include "core/audio/ReaderFrames.h"
+#include "core/audio/ReaderProtocol.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace rh {
+namespace {
+
+// Each request gets a fresh CPU allowance on top of what the worker used so far.
+void allowCpuForOneRequest()
+{
+    rusage used {};
+    rlimit limit {};
+    if (::getrusage(RUSAGE_SELF, &used) != 0 || ::getrlimit(RLIMIT_CPU, &limit) != 0)
+        return;
+    rlim_t soft = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 1 + kReaderCpuSecondsPerRequest;
+    if (limit.rlim_max != RLIM_INFINITY && soft > limit.rlim_max)
+        soft = limit.rlim_max;
+    limit.rlim_cur = soft;
+    ::setrlimit(RLIMIT_CPU, &limit);
+}
+
+} // namespace
+
+bool prepareReaderWorker(int argc, char** argv)
+{
+    // A hostile file must not make the worker eat the machine or leave core files behind.
+    const rlimit noCore {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer reserves terabytes of address space for itself
+    const rlim_t fourGiB = rlim_t(4) << 30;
+    const rlimit memory {fourGiB, fourGiB};
+    ::setrlimit(RLIMIT_AS, &memory);
+#endif
+    allowCpuForOneRequest();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--parent=", 9) == 0) {
+            // The parent may have died before the line above; then nobody would kill us.
+            if (::getppid() != static_cast<pid_t>(std::atol(argv[i] + 9)))
+                return false;
+        }
+    }
+    return true;
+}
+
+int runReaderWorker(int inFd, int outFd)
+{
+    FrameBuffer inbox;
+    char buf[65536];
+    while (true) {
+        uint32_t seq = 0;
+        std::string message;
+        FrameState state;
+        while ((state = inbox.take(seq, message)) == FrameState::Incomplete) {
+            const ssize_t got = ::read(inFd, buf, sizeof buf);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return 0; // the program closed the connection
+            inbox.append(buf, static_cast<size_t>(got));
+        }
+        if (state == FrameState::Broken)
+            return 1;
+        ReaderRequest request;
+        if (!decodeRequest(message, request))
+            return 1;
+        allowCpuForOneRequest();
+        const ReaderAnswer answer = executeRequest(request);
+        if (!writeReaderFrame(outFd, seq, encodeAnswer(request.op, answer)))
+            return 0;
+    }
+}
+
+} // namespace rh

@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""A reader worker that misbehaves on command, for the pool's tests.
+
+The real worker is the program named by RILLENHOF_REAL_READER. Every request goes to it and
+its answer comes back (FAKE_READER_DELAY seconds later, when set; each answer adds a line to
+the file FAKE_READER_LOG, when set), except for files whose name asks otherwise:
+  extra-*     the answer, then the same frame once more (a frame nobody asked for)
+  garbled-*   an answer that cannot be decoded, under the right sequence number
+  wrongseq-*  the real answer under another sequence number
+  exit-*      the answer, then this worker ends (it dies while idle)
+"""
+import os
+import struct
+import subprocess
+import time
+
+
+def read_exact(stream, n):
+    data = b""
+    while len(data) < n:
+        chunk = stream.read(n - len(data))
+        if not chunk:
+            return None
+        data += chunk
+    return data
+
+
+def read_frame(stream):
+    head = read_exact(stream, 4)
+    if head is None:
+        return None
+    body = read_exact(stream, struct.unpack("<I", head)[0])
+    return None if body is None else head + body
+
+
+def main():
+    real = subprocess.Popen([os.environ["RILLENHOF_REAL_READER"], "--parent=%d" % os.getpid()],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+    delay = float(os.environ.get("FAKE_READER_DELAY", "0"))
+    log = os.environ.get("FAKE_READER_LOG")
+    inp = os.fdopen(0, "rb", buffering=0)
+    out = os.fdopen(1, "wb", buffering=0)
+    while True:
+        request = read_frame(inp)
+        if request is None:
+            return
+        seq = struct.unpack("<I", request[4:8])[0]
+        path_len = struct.unpack("<I", request[9:13])[0]
+        name = os.path.basename(request[13:13 + path_len].decode("utf-8", "replace"))
+        real.stdin.write(request)
+        answer = read_frame(real.stdout)
+        time.sleep(delay)
+        if name.startswith("garbled-"):
+            answer = struct.pack("<II", 7, seq) + b"\x01\xff\xff"
+        elif name.startswith("wrongseq-"):
+            answer = answer[:4] + struct.pack("<I", seq + 1) + answer[8:]
+        out.write(answer)
+        if log:
+            with open(log, "a") as f:
+                f.write(name + "\n")
+        if name.startswith("extra-"):
+            out.write(answer)
+        if name.startswith("exit-"):
+            return
+
+
+main()
