@@ -1,16 +1,24 @@
 #include "core/catalogue/AtomicFile.h"
 
 #include "core/base/Guid.h"
+#include "core/catalogue/FileErrorText.h"
 
 #include <cerrno>
+#include <cctype>
 #include <climits>
-#include <cstdlib>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace rh {
 namespace {
+
+constexpr size_t kMaxNameBytes = 255;
+constexpr size_t kRandomChars = 12;
+constexpr char kTempSuffix[] = ".tmp";
 
 std::string folderOf(const std::string& path)
 {
@@ -26,35 +34,88 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a link points to (so saving through a link keeps the link), or the path itself.
-std::string resolvedTarget(const std::string& path)
+// Where a chain of links ends, also when no file is there yet. Empty (errno ELOOP) on a loop.
+std::string followLinks(std::string path)
 {
-    char buf[PATH_MAX];
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path.c_str(), buf))
-        return buf;
-    return path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof buf)
+            return path;
+        const std::string link(buf, static_cast<size_t>(n));
+        path = link[0] == '/' ? link : folderOf(path) + "/" + link;
+    }
+    errno = ELOOP;
+    return {};
 }
 
-// A random part for the temporary name ("{1B4E28BA-…}" without braces and hyphens).
+// ".NAME." for the temporary names of a target, NAME cut so that every name stays legal.
+std::string tempPrefix(const std::string& target)
+{
+    const size_t room = kMaxNameBytes - 2 - kRandomChars - (sizeof kTempSuffix - 1);
+    return "." + nameOf(target).substr(0, room) + ".";
+}
+
 std::string randomPart()
 {
-    std::string g = newGuidText();
     std::string out;
-    for (char c : g)
-        if (c != '{' && c != '}' && c != '-')
+    for (char c : newGuidText())
+        if (std::isxdigit(static_cast<unsigned char>(c)))
             out.push_back(c);
-    return out.substr(0, 12);
+    return out.substr(0, kRandomChars);
+}
+
+bool isTempName(const std::string& name, const std::string& prefix)
+{
+    const size_t suffix = sizeof kTempSuffix - 1;
+    if (name.size() != prefix.size() + kRandomChars + suffix || name.compare(0, prefix.size(), prefix) != 0
+        || name.compare(name.size() - suffix, suffix, kTempSuffix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < prefix.size() + kRandomChars; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// Temporary files of this target that no writer holds (each writer locks its own): left
+// behind by a write that was killed. Removed; a failure here harms nothing.
+void removeStaleTemporaries(const std::string& folder, const std::string& target)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::string prefix = tempPrefix(target);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTempName(entry->d_name, prefix))
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
 
-AtomicFile::AtomicFile(const std::string& path) : m_target(resolvedTarget(path))
+AtomicFile::AtomicFile(const std::string& path) : m_target(followLinks(path))
 {
+    if (m_target.empty()) {
+        m_error = ELOOP;
+        return;
+    }
+    m_folder = folderOf(m_target);
     struct stat old {};
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) {
-        m_error = EISDIR;
+    if (exists && !S_ISREG(old.st_mode)) {
+        m_error = S_ISDIR(old.st_mode) ? EISDIR : kErrorNotRegularFile;
         return;
     }
     // A file the user made read-only is not replaced behind their back.
@@ -62,20 +123,32 @@ AtomicFile::AtomicFile(const std::string& path) : m_target(resolvedTarget(path))
         m_error = errno;
         return;
     }
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temp = folderOf(m_target) + "/." + nameOf(m_target) + "." + randomPart() + ".tmp";
-        // 0666 less the umask, as for any new file; an existing file's mode is copied below.
-        m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST)
-            break;
-    }
+    // 0666 less the umask, as for any new file; an existing file's mode is copied below.
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) && !openNamed())
+        return;
     if (m_fd < 0) {
         m_error = errno;
-        m_temp.clear();
         return;
     }
+    (void)::flock(m_fd, LOCK_EX); // marks the temporary file as in use (see removeStaleTemporaries)
     if (exists)
         (void)::fchmod(m_fd, old.st_mode & 07777);
+}
+
+bool AtomicFile::openNamed()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_temp = m_folder + "/" + tempPrefix(m_target) + randomPart() + kTempSuffix;
+        m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    m_error = errno;
+    m_temp.clear();
+    return false;
 }
 
 AtomicFile::~AtomicFile()
@@ -86,13 +159,13 @@ AtomicFile::~AtomicFile()
 
 void AtomicFile::abandon()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
     if (!m_temp.empty()) {
         ::unlink(m_temp.c_str());
         m_temp.clear();
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 
@@ -116,14 +189,21 @@ bool AtomicFile::write(const char* data, size_t size)
 
 bool AtomicFile::commit()
 {
-    if (m_error == 0 && m_fd >= 0) {
-        if (::fsync(m_fd) != 0)
+    if (m_error == 0 && m_fd < 0)
+        m_error = EBADF;
+    if (m_error == 0 && ::fsync(m_fd) != 0)
+        m_error = errno;
+    // The unnamed file gets a name only now, for the moment until the rename.
+    for (int attempt = 0; m_error == 0 && m_temp.empty() && attempt < 100; ++attempt) {
+        const std::string name = m_folder + "/" + tempPrefix(m_target) + randomPart() + kTempSuffix;
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            m_temp = name;
+        else if (errno != EEXIST)
             m_error = errno;
-        // close() releases the descriptor even when it reports an error.
-        if (::close(m_fd) != 0 && m_error == 0)
-            m_error = errno;
-        m_fd = -1;
     }
+    if (m_error == 0 && m_temp.empty())
+        m_error = EEXIST;
     if (m_error == 0 && ::rename(m_temp.c_str(), m_target.c_str()) != 0)
         m_error = errno;
     if (m_error != 0) {
@@ -132,12 +212,15 @@ bool AtomicFile::commit()
     }
     m_committed = true;
     m_temp.clear();
+    ::close(m_fd); // after the rename: until then the lock keeps the name from being taken as stale
+    m_fd = -1;
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const int dir = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         (void)::fsync(dir);
         ::close(dir);
     }
+    removeStaleTemporaries(m_folder, m_target);
     return true;
 }
 

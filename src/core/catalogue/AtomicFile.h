@@ -1,8 +1,9 @@
 #pragma once
-// Replaces a file as a whole or not at all: the bytes go to a temporary file beside the
-// target, which is flushed to the disk and then renamed over the target. Until commit()
-// succeeds the old file stays as it was; a failed or abandoned write removes the
-// temporary file.
+// Replaces a file as a whole or not at all: the bytes go to an unnamed temporary file in the
+// target's folder, which is flushed to the disk, given a name and renamed over the target.
+// Until commit() succeeds the old file stays as it was; a write that fails, is abandoned or
+// is killed leaves nothing behind (on a filesystem without unnamed files a hidden named one is
+// used, and such leftovers of earlier writes are removed after the next save).
 #include "core/catalogue/ArchiveSink.h"
 
 #include <string>
@@ -11,26 +12,29 @@ namespace rh {
 
 class AtomicFile final : public ArchiveSink {
 public:
-    // Creates the temporary file beside `path` (a native path; a symbolic link is
-    // followed, so the link stays and its target is replaced).
+    // Prepares the temporary file for `path` (a native path). A symbolic link is followed, also
+    // one whose target does not exist yet, so the link stays and its target is written. A target
+    // that exists and is not a regular file (a directory, FIFO or device) is refused.
     explicit AtomicFile(const std::string& path);
     ~AtomicFile() override; // removes the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool write(const char* data, size_t size) override;
-    // Flushes, closes and renames over the target. False on any failure so far.
+    // Flushes and puts the file in the target's place. False on any failure so far.
     bool commit();
 
     bool ok() const { return m_error == 0; }
-    // The system error number of the first failure (0 when none).
+    // The system error number of the first failure (0 when none; see FileErrorText.h).
     int error() const { return m_error; }
 
 private:
+    bool openNamed();
     void abandon();
 
     std::string m_target;
-    std::string m_temp;
+    std::string m_folder;
+    std::string m_temp; // the temporary file's name, once it has one
     int m_fd = -1;
     int m_error = 0;
     bool m_committed = false;

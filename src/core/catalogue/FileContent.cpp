@@ -13,7 +13,8 @@ namespace rh {
 // program saving it) then gives a short read instead of a bus error.
 FileContent::FileContent(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         m_error = fileErrorText(errno);
         return;
@@ -21,13 +22,11 @@ FileContent::FileContent(const std::string& path)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int error = errno;
-        if (S_ISDIR(st.st_mode))
-            m_error = fileErrorText(EISDIR);
-        else
-            m_error = st.st_mode != 0 ? "Der Name bezeichnet keine gewöhnliche Datei" : fileErrorText(error);
+        m_error = fileErrorText(S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? kErrorNotRegularFile : error);
         ::close(fd);
         return;
     }
+    (void)::fcntl(fd, F_SETFL, 0); // back to blocking reads (it makes no difference to a regular file)
     const size_t expected = static_cast<size_t>(st.st_size);
     m_data.reset(new uint8_t[expected > 0 ? expected : 1]);
     while (m_size < expected) {

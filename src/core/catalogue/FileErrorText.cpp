@@ -23,6 +23,7 @@ std::string fileErrorText(int error)
     case EIO: return "Ein-/Ausgabefehler";
     case EBUSY: return "Die Datei wird gerade benutzt";
     case EEXIST: return "Eine Datei dieses Namens ist schon vorhanden";
+    case kErrorNotRegularFile: return "Der Name bezeichnet keine gewöhnliche Datei";
     default: return format("Systemfehler %d (%s)", error, std::strerror(error));
     }
 }
