@@ -67,4 +67,35 @@ void BM_IniDocument_value(benchmark::State& state)
 }
 BENCHMARK(BM_IniDocument_value);
 
+// A hand-edited file whose section name repeats 80,000 times: removing that section against
+// parsing the file (reference). Both are one pass over the file.
+const std::string& repeatedSections()
+{
+    static const std::string text = [] {
+        std::string t;
+        for (int s = 0; s < 80000; ++s)
+            t += "[Doppelt]\nk" + std::to_string(s) + "=1\n[Anders" + std::to_string(s) + "]\nx=1\n";
+        return t;
+    }();
+    return text;
+}
+
+void BM_Reference_parseRepeatedSections(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rh::IniDocument::parse(repeatedSections()));
+}
+BENCHMARK(BM_Reference_parseRepeatedSections)->Unit(benchmark::kMillisecond);
+
+void BM_IniDocument_removeRepeatedSection(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = rh::IniDocument::parse(repeatedSections());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(doc.removeSection("doppelt"));
+    }
+}
+BENCHMARK(BM_IniDocument_removeRepeatedSection)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -58,13 +58,27 @@ IniDocument::Line IniDocument::classify(std::string text)
     return line;
 }
 
+namespace {
+
+bool isAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 IniDocument IniDocument::parse(std::string_view bytes)
 {
     IniDocument doc;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
 
+    std::vector<std::string_view> raws;
     bool lineEndKnown = false;
+    bool utf8Text = false; // some line holds non-ASCII UTF-8
     size_t pos = 0;
     while (pos < bytes.size()) {
         const size_t nl = bytes.find('\n', pos);
@@ -77,13 +91,21 @@ IniDocument IniDocument::parse(std::string_view bytes)
             doc.m_lineEnd = crlf ? "\r\n" : "\n";
             lineEndKnown = true;
         }
-        Line line = classify(isValidUtf8(raw) ? std::string(raw) : cp1252ToUtf8(raw));
+        utf8Text = utf8Text || (!isAscii(raw) && isValidUtf8(raw));
+        raws.push_back(raw);
+        pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
+    }
+    // Only a file of the Windows program as a whole (CRLF, 8-bit text, no UTF-8 anywhere) is
+    // Windows-1252. Elsewhere a line that is not UTF-8 keeps its bytes: it holds a file name
+    // of this system that is not UTF-8, and only its bytes open that file again.
+    const bool legacy = doc.m_lineEnd == "\r\n" && !utf8Text;
+    for (std::string_view raw : raws) {
+        Line line = classify(legacy && !isValidUtf8(raw) ? cp1252ToUtf8(raw) : std::string(raw));
         if (line.kind == LineKind::Header) {
             doc.m_sections.emplace_back();
             doc.m_sections.back().hasHeader = true;
         }
         doc.m_sections.back().lines.push_back(std::move(line));
-        pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
     }
     for (auto& s : doc.m_sections)
         indexKeys(s);
@@ -218,9 +240,19 @@ bool IniDocument::removeSection(std::string_view section)
     const auto* named = sectionsNamed(section);
     if (!named)
         return false;
-    const std::vector<size_t> doomed = *named;
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(*it));
+    // One pass, however often the name occurs.
+    std::vector<bool> doomed(m_sections.size(), false);
+    for (size_t idx : *named)
+        doomed[idx] = true;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        if (doomed[i])
+            continue;
+        if (kept != i)
+            m_sections[kept] = std::move(m_sections[i]);
+        ++kept;
+    }
+    m_sections.resize(kept);
     indexSections();
     return true;
 }

@@ -23,8 +23,9 @@ struct SectionLists {
 
 class IniDocument {
 public:
-    // The bytes of a settings file. Text is UTF-8; a line that is not valid UTF-8 (a file
-    // written by the Windows program) is read as Windows-1252. Never fails: a line that is
+    // The bytes of a settings file. Text is UTF-8. A file of the Windows program (CRLF line
+    // ends, no UTF-8 text at all, 8-bit lines) is read as Windows-1252; in any other file a
+    // line that is not UTF-8 (a file name that is not) keeps its bytes. Never fails: a line that is
     // neither a section header nor "key=value" is kept and otherwise ignored.
     static IniDocument parse(std::string_view bytes);
 

@@ -6,12 +6,47 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace rh {
+namespace {
+
+// An exclusive lock on the settings file's folder, held for one re-read, change and store (the
+// file itself is replaced by every store, so it cannot carry the lock; a lock file would be one
+// more file in the folder). Without the folder the write goes on unlocked, as before.
+class SettingsFileLock {
+public:
+    explicit SettingsFileLock(const std::string& settingsPath)
+    {
+        std::error_code ec;
+        auto folder = std::filesystem::path(settingsPath).parent_path();
+        if (folder.empty())
+            folder = ".";
+        std::filesystem::create_directories(folder, ec);
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~SettingsFileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SettingsFileLock(const SettingsFileLock&) = delete;
+    SettingsFileLock& operator=(const SettingsFileLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
 
 Profile::Profile(std::string filePath)
     : m_path(std::move(filePath))
@@ -33,12 +68,14 @@ Profile::FileStamp Profile::stampOf(const std::string& path)
     return s;
 }
 
-void Profile::refresh() const
+void Profile::refresh(bool always) const
 {
     if (m_path.empty())
         return;
+    // `always`: another process may have stored within the same clock tick, with the same
+    // size and a reused inode number, so the stamp cannot be trusted before a write.
     const FileStamp now = stampOf(m_path);
-    if (m_loaded && now == m_stamp)
+    if (m_loaded && now == m_stamp && !always)
         return;
     m_loaded = true;
     if (!now.exists) {
@@ -109,41 +146,46 @@ bool Profile::writeInt(std::string_view section, std::string_view key, int value
     return writeString(section, key, std::to_string(value));
 }
 
-bool Profile::writeString(std::string_view section, std::string_view key, std::string_view value)
+template <typename Edit>
+bool Profile::change(Edit edit)
 {
     std::lock_guard lock(m_mutex);
-    refresh();
-    m_doc.setValue(section, key, value);
+    std::optional<SettingsFileLock> fileLock;
+    if (!m_path.empty())
+        fileLock.emplace(m_path);
+    refresh(true);
+    if (!edit(m_doc))
+        return true; // nothing to change: the file already says what was asked
     return store();
+}
+
+bool Profile::writeString(std::string_view section, std::string_view key, std::string_view value)
+{
+    return change([&](IniDocument& doc) {
+        doc.setValue(section, key, value);
+        return true;
+    });
 }
 
 bool Profile::deleteKey(std::string_view section, std::string_view key)
 {
-    std::lock_guard lock(m_mutex);
-    refresh();
-    if (!m_doc.removeKey(section, key))
-        return true; // nothing to delete: the file already says what was asked
-    return store();
+    return change([&](IniDocument& doc) { return doc.removeKey(section, key); });
 }
 
 bool Profile::deleteSection(std::string_view section)
 {
-    std::lock_guard lock(m_mutex);
-    refresh();
-    if (!m_doc.removeSection(section))
-        return true;
-    return store();
+    return change([&](IniDocument& doc) { return doc.removeSection(section); });
 }
 
 bool Profile::replaceSection(std::string_view section,
                              const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    std::lock_guard lock(m_mutex);
-    refresh();
-    m_doc.removeSection(section);
-    for (const auto& [key, value] : entries)
-        m_doc.setValue(section, key, value);
-    return store();
+    return change([&](IniDocument& doc) {
+        doc.removeSection(section);
+        for (const auto& [key, value] : entries)
+            doc.setValue(section, key, value);
+        return true;
+    });
 }
 
 SectionLists Profile::readSection(std::string_view section) const

@@ -8,6 +8,8 @@
 // a temporary file and a rename, so a crash never leaves half a settings file. A file that
 // cannot be written loses the change on disk only: the value stays in memory and the program
 // goes on with it. A profile without a file (no settings folder) keeps everything in memory.
+// Writers in several processes (the desktop program and the command line) take turns: each
+// holds a lock on the settings file's folder while it re-reads, changes and stores.
 #include "core/catalogue/IniDocument.h"
 #include "core/catalogue/SettingKey.h"
 
@@ -67,8 +69,10 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
     static FileStamp stampOf(const std::string& path);
-    void refresh() const; // caller holds m_mutex
-    bool store();         // caller holds m_mutex
+    void refresh(bool always = false) const; // caller holds m_mutex
+    bool store();                            // caller holds m_mutex
+    // Applies `edit` to the file as it is now and stores it when `edit` says it changed it.
+    template <typename Edit> bool change(Edit edit);
 
     std::string m_path;
     mutable std::mutex m_mutex;

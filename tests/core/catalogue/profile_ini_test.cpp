@@ -55,12 +55,24 @@ TEST(IniDocument, BrokenLinesAreKeptAndIgnored)
     EXPECT_EQ(doc.render(), text + "\n");
 }
 
-TEST(IniDocument, Windows1252LinesBecomeUtf8)
+TEST(IniDocument, AFileOfTheWindowsProgramIsReadAsWindows1252)
 {
-    // A file from the Windows program: 8-bit text. A UTF-8 line beside it stays as it is.
-    const auto doc = IniDocument::parse("[User]\r\nTextUser1=Gr\xFC\xDF" "e\r\nTextUser2=M\xC3\xBCller\r\n");
+    // CRLF, 8-bit text and no UTF-8 anywhere: a file from the Windows program.
+    const auto doc = IniDocument::parse("[User]\r\nTextUser1=Gr\xFC\xDF" "e\r\nTextUser2=Caf\xE9\r\n");
     EXPECT_EQ(doc.value("User", "TextUser1"), "Grüße");
-    EXPECT_EQ(doc.value("User", "TextUser2"), "Müller");
+    EXPECT_EQ(doc.value("User", "TextUser2"), "Café");
+}
+
+TEST(IniDocument, ElsewhereALineThatIsNotUtf8KeepsItsBytes)
+{
+    // A file name of this system that is not UTF-8 opens only with its own bytes.
+    const std::string raw = "/home/u/M\xFCsik.rhof";
+    for (const std::string& text : {"[Recent File List]\nFile1=" + raw + "\n",
+                                    "[User]\r\nTextUser2=M\xC3\xBCller\r\n[Recent File List]\r\nFile1=" + raw + "\r\n"}) {
+        const auto doc = IniDocument::parse(text);
+        EXPECT_EQ(doc.value("Recent File List", "File1"), raw);
+        EXPECT_EQ(doc.render(), text);
+    }
 }
 
 TEST(IniDocument, WritesChangeOnlyTheirLine)
