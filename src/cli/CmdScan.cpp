@@ -2,6 +2,7 @@
 // files are appended to an existing project), prints a summary and lists unreadable files.
 #include "cli/CliProject.h"
 #include "cli/Command.h"
+#include "cli/InterruptProgress.h"
 #include "core/audio/AudioScan.h"
 #include "core/base/StringTable.h"
 #include "core/base/Text.h"
@@ -104,10 +105,16 @@ int runScan(const rhcli::Args& argList)
     for (const rh::ScanRow& row : rows)
         if (row.selected)
             jobs.push_back({found[row.entry].path, found[row.entry].path, found[row.entry].facts});
+    // Ctrl-C stops handing out files; what was read by then is kept, as ESC does in the program.
     std::vector<std::unique_ptr<CListData>> read(jobs.size());
+    std::vector<bool> answered(jobs.size(), false);
     const bool shell = rh::settings().getInt("Allgemein", "SHELL", 1) != 0;
+    rhcli::InterruptProgress progress;
     rh::AudioRecordReader reader(rh::sharedReaderPool(), shell);
-    reader.readMany(jobs, [&](size_t i, std::unique_ptr<CListData> r) { read[i] = std::move(r); });
+    reader.readMany(jobs, [&](size_t i, std::unique_ptr<CListData> r) {
+        read[i] = std::move(r);
+        answered[i] = true;
+    }, [&] { return progress.cancelRequested(); });
 
     std::vector<std::string> unreadable;
     size_t added = 0;
@@ -115,14 +122,13 @@ int runScan(const rhcli::Args& argList)
         if (read[i]) {
             records.push_back(std::move(read[i]));
             ++added;
-        } else {
+        } else if (answered[i]) {
             unreadable.push_back(jobs[i].storedPath);
         }
     }
     std::vector<CListData*> all;
     for (const auto& r : records)
         all.push_back(r.get());
-    rh::NullProgress progress;
     const rh::SaveResult saved = rh::saveProjectFile(args->output, params, all, {}, progress);
     if (!saved.ok)
         return rhcli::fail(saved.message);
@@ -135,7 +141,9 @@ int runScan(const rhcli::Args& argList)
         for (const std::string& p : unreadable)
             std::fprintf(stderr, "%s\n", p.c_str());
     }
-    return 0;
+    if (progress.cancelRequested())
+        return rhcli::kExitInterrupted;
+    return unreadable.empty() ? 0 : 3;
 }
 
 const rhcli::Registration reg {"scan", "scan ORDNER... -o PROJEKT.rhof [--typen LISTE] [--ohne-unterverzeichnisse] [--nur-neue]",

@@ -6,7 +6,8 @@ namespace rhcli {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
-struct sigaction g_previous {};
+struct sigaction g_previousInt {};
+struct sigaction g_previousTerm {};
 
 void onInterrupt(int)
 {
@@ -21,12 +22,14 @@ InterruptProgress::InterruptProgress()
     struct sigaction action {};
     action.sa_handler = &onInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &g_previous);
+    sigaction(SIGINT, &action, &g_previousInt);
+    sigaction(SIGTERM, &action, &g_previousTerm); // a polite kill, as from a service manager
 }
 
 InterruptProgress::~InterruptProgress()
 {
-    sigaction(SIGINT, &g_previous, nullptr);
+    sigaction(SIGINT, &g_previousInt, nullptr);
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
 }
 
 bool InterruptProgress::cancelRequested()

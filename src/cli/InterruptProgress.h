@@ -1,7 +1,7 @@
 #pragma once
 // Ctrl-C for the commands that change files: it acts as ESC does in the program. While an
-// InterruptProgress lives, SIGINT only sets a flag; the operation asks cancelRequested()
-// between files, finishes the current one, and the command then exits with 130.
+// InterruptProgress lives, SIGINT (and SIGTERM) only sets a flag; the operation asks
+// cancelRequested() between files, finishes the current one, and the command then exits with 130.
 #include "core/base/Ports.h"
 
 namespace rhcli {
