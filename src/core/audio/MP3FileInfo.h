@@ -1,7 +1,8 @@
 #pragma once
 // The technical data of an MP3 file (MPEG version, layer, bit rate, VBR, sample rate, channel
-// mode, playing time, file size), taken from id3lib's analysis of the first frame header and
-// turned into the texts the catalogue stores.
+// mode, playing time, file size), turned into the texts the catalogue stores. The header data
+// come from id3lib's analysis of the first frame, or from our own frame headers where id3lib
+// finds none; the playing time and the average bit rate are always our own.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,8 @@ class MP3FileInfo {
 public:
     virtual ~MP3FileInfo() = default;
 
-    // Takes over the header information of a linked file. False when the library found no
-    // frame header (unopenable, empty, tags only): the file is unreadable.
+    // Takes over the header information of a linked file. False when neither the library nor
+    // our own reading found MPEG frames (unopenable, empty, tags only): the file is unreadable.
     bool read(const std::string& fileName, Id3File& file);
     void clear();
 

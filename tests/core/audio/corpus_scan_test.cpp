@@ -61,3 +61,44 @@ TEST(CorpusScan, EveryMp3IsReadOrRefusedWithoutHarm)
     for (const char* ub : {"runtime error:"})
         EXPECT_EQ(reports.find(ub), std::string::npos) << reports.substr(reports.find(ub), 600);
 }
+
+// Files whose frames id3lib does not find (damaged bytes before them, or a cut-off VBR header)
+// are read from our own frame headers; files without audio stay unreadable.
+TEST(CorpusScan, AudioBehindDamagedBytesIsReadAndFilesWithoutAudioAreNot)
+{
+    const fs::path data = fs::path(RILLENHOF_SHARED_DIR) / "corpus/taglib/tests/data";
+    if (!fs::exists(data))
+        GTEST_SKIP() << "no corpus at " << data;
+    rhtest::TempDir dir;
+    const std::string tagsOnly = dir.write("nur-tag.mp3", std::string("ID3\3\0\0\0\0\0\x0a", 10) + std::string(10, '\0'));
+    struct Case {
+        std::string path;
+        int kbit; // 0: unreadable
+        const char* channel;
+        int maxSeconds;
+    };
+    const Case cases[] = {
+        {(data / "invalid-frames1.mp3").string(), 160, "Joint Stereo", 1},
+        {(data / "invalid-frames2.mp3").string(), 192, "Stereo", 1},
+        {(data / "invalid-frames3.mp3").string(), 320, "Joint Stereo", 1},
+        // Its Info header announces 30 minutes, of which 8 KB are there.
+        {(data / "garbage.mp3").string(), 64, "Single Channel", 1},
+        {(data / "compressed_id3_frame_invalid.mp3").string(), 0, "", 0},
+        {tagsOnly, 0, "", 0},
+    };
+    ReaderPool pool;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto a = pool.call({ReaderOp::Mp3Record, c.path}); // nothing: it crashed the tag library
+        ASSERT_EQ(a && a->ok, c.kbit != 0);
+        if (!a || !a->ok)
+            continue;
+        EXPECT_EQ(a->fields.version, "MPEG 1");
+        EXPECT_EQ(a->fields.layer, "Layer III");
+        EXPECT_EQ(a->fields.bitRate, c.kbit);
+        EXPECT_EQ(a->fields.sampleRate, 44100);
+        EXPECT_EQ(a->fields.kanal, c.channel);
+        EXPECT_LE(a->fields.laenge, c.maxSeconds);
+        EXPECT_GE(a->fields.laenge, 0);
+    }
+}

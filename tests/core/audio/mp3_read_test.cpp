@@ -57,6 +57,26 @@ TEST(Mp3Technical, StreamsFromLame)
     }
 }
 
+// id3lib's frame size overflows at these rates, and its playing time with it (0 s); with
+// and without LAME's Info header, mono and stereo, the length is ours.
+TEST(Mp3Technical, CbrLengthAtRatesTheLibraryGetsWrong)
+{
+    rhtest::TempDir dir;
+    int n = 0;
+    for (const char* rate : {"48", "80", "96", "112"}) {
+        for (const std::vector<std::string>& extra : {std::vector<std::string> {}, {"-t"}, {"-m", "m"}}) {
+            std::vector<std::string> lame = {"-b", rate, "--resample", "44.1"};
+            lame.insert(lame.end(), extra.begin(), extra.end());
+            const std::string path = makeMp3(dir, "cbr" + std::to_string(n++) + ".mp3", lame, 4.0);
+            const AudioFields f = read(path);
+            SCOPED_TRACE(path + " " + rate);
+            EXPECT_EQ(f.bitRate, std::atoi(rate));
+            EXPECT_EQ(f.vbr, 0);
+            EXPECT_EQ(f.laenge, 4);
+        }
+    }
+}
+
 TEST(Mp3Technical, VbrHeaderBehindALargeTag)
 {
     // id3lib misses the Xing header behind a tag with an embedded cover and would report the
