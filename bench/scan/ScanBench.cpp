@@ -1,11 +1,17 @@
-// The scan of a music collection against two references measured in the same run:
+// The scan of a music collection against three references measured in the same run, each with
+// its wall and CPU time (the scan's CPU time includes its reader workers):
 //   I/O floor  — stat, the first 64 KiB and the last 128 bytes of every file;
+//   id3lib     — one process reading the same fields as the scan with id3lib over an in-memory
+//                reader (our own MP3 and WAV readers, called directly, no workers);
 //   TagLib     — a small reader of the same fields (tags and audio properties) with TagLib.
 // Usage: rillenhof_scan_bench [N ...]   (default 2000 20000; corpora are made under /tmp)
 #include "CorpusWriter.h"
 
+#include "core/audio/AudioFields.h"
 #include "core/audio/AudioRecordReader.h"
 #include "core/audio/AudioScan.h"
+#include "core/audio/Util_MP3.h"
+#include "core/audio/Util_WAV.h"
 #include "core/catalogue/ListData.h"
 
 #include <taglib/fileref.h>
@@ -13,8 +19,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <strings.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -23,9 +32,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point start)
+double cpuSeconds(int who)
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    rusage u {};
+    ::getrusage(who, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Wall and CPU time of one measured run (CPU of this process and of the children it waited for).
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <typename Fn>
+Times measure(Fn run)
+{
+    const double cpu0 = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
+    const auto start = Clock::now();
+    run();
+    Times t;
+    t.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    t.cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+    return t;
 }
 
 std::vector<std::string> listFiles(const std::string& root)
@@ -37,10 +66,9 @@ std::vector<std::string> listFiles(const std::string& root)
     return files;
 }
 
-double ioFloor(const std::vector<std::string>& files)
+void ioFloor(const std::vector<std::string>& files)
 {
     static char buf[65536];
-    const auto start = Clock::now();
     for (const std::string& f : files) {
         struct stat st {};
         ::stat(f.c_str(), &st);
@@ -53,12 +81,33 @@ double ioFloor(const std::vector<std::string>& files)
             std::perror("pread");
         ::close(fd);
     }
-    return seconds(start);
 }
 
-double taglibReader(const std::vector<std::string>& files, size_t& titles)
+bool endsWith(const std::string& s, const char* tail)
 {
-    const auto start = Clock::now();
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && strcasecmp(s.c_str() + s.size() - n, tail) == 0;
+}
+
+void id3libInOneProcess(const std::vector<std::string>& files, size_t& titles)
+{
+    titles = 0;
+    for (const std::string& f : files) {
+        struct stat st {};
+        ::stat(f.c_str(), &st);
+        if (endsWith(f, ".mp3")) {
+            rh::AudioFields fields;
+            if (rh::CUtil_MP3::readRecord(f, fields) && !fields.titel.empty())
+                ++titles;
+        } else if (endsWith(f, ".wav")) {
+            WavInfo wav;
+            CUtil_WAV::read(f, wav);
+        }
+    }
+}
+
+void taglibReader(const std::vector<std::string>& files, size_t& titles)
+{
     titles = 0;
     for (const std::string& f : files) {
         TagLib::FileRef ref(f.c_str(), true, TagLib::AudioProperties::Average);
@@ -69,26 +118,26 @@ double taglibReader(const std::vector<std::string>& files, size_t& titles)
         if (ref.audioProperties())
             (void)ref.audioProperties()->lengthInSeconds();
     }
-    return seconds(start);
 }
 
-double ourScan(const std::string& root, size_t& records, size_t& titles)
+// The scan as rillenhof-cli runs it, with a pool of its own, so that its workers' CPU time is
+// counted once they have ended.
+void ourScan(const std::string& root, size_t& records, size_t& titles)
 {
-    const auto start = Clock::now();
     const auto entries = rh::scanFolder(root, true, rh::scanExtensions({}));
     std::vector<rh::FileJob> jobs;
     jobs.reserve(entries.size());
     for (const auto& e : entries)
         jobs.push_back({e.path, e.path, e.facts});
     records = titles = 0;
-    rh::AudioRecordReader reader(rh::sharedReaderPool(), false);
+    rh::ReaderPool pool;
+    rh::AudioRecordReader reader(pool, false);
     reader.readMany(jobs, [&](size_t, std::unique_ptr<CListData> r) {
         if (!r)
             return;
         ++records;
         titles += r->titel().empty() ? 0 : 1;
     });
-    return seconds(start);
 }
 
 } // namespace
@@ -101,24 +150,24 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {2000, 20000};
 
-    std::printf("| files | I/O floor s | TagLib s | scan s | scan / TagLib | scan / I/O floor | records | titles (scan/TagLib) |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---|\n");
+    std::printf("| files | I/O floor s (CPU) | id3lib, one process s (CPU) | TagLib s (CPU) | scan s (CPU) "
+                "| scan / id3lib | scan / TagLib | records | titles (scan/id3lib/TagLib) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
     for (int n : sizes) {
         const std::string root = "/tmp/rillenhof-scan-corpus-" + std::to_string(n);
         if (!std::filesystem::exists(root))
             rhbench::writeCorpus({root, n});
         const auto files = listFiles(root);
-        // Warm the cache once so every reader sees the same state.
-        ioFloor(files);
-        rh::sharedReaderPool().call({rh::ReaderOp::Ping, ""});
-        size_t taglibTitles = 0;
-        size_t records = 0;
-        size_t scanTitles = 0;
-        const double floor = ioFloor(files);
-        const double taglib = taglibReader(files, taglibTitles);
-        const double scan = ourScan(root, records, scanTitles);
-        std::printf("| %zu | %.3f | %.3f | %.3f | %.2f | %.1f | %zu | %zu/%zu |\n", files.size(), floor, taglib, scan,
-                    scan / taglib, scan / floor, records, scanTitles, taglibTitles);
+        ioFloor(files); // warm the cache once so every reader sees the same state
+        size_t id3Titles = 0, taglibTitles = 0, records = 0, scanTitles = 0;
+        const Times floor = measure([&] { ioFloor(files); });
+        const Times id3 = measure([&] { id3libInOneProcess(files, id3Titles); });
+        const Times taglib = measure([&] { taglibReader(files, taglibTitles); });
+        const Times scan = measure([&] { ourScan(root, records, scanTitles); });
+        std::printf("| %zu | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f | %.2f | %zu | %zu/%zu/%zu |\n",
+                    files.size(), floor.wall, floor.cpu, id3.wall, id3.cpu, taglib.wall, taglib.cpu, scan.wall,
+                    scan.cpu, scan.wall / id3.wall, scan.wall / taglib.wall, records, scanTitles, id3Titles,
+                    taglibTitles);
     }
     return 0;
 }
