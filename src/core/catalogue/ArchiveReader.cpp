@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace rh {
 namespace {
@@ -17,10 +18,17 @@ constexpr uint16_t kWideMarker = 0xFFFE;
 
 bool isAscii(const uint8_t* p, size_t n)
 {
-    uint8_t any = 0;
-    for (size_t i = 0; i < n; ++i)
+    // Eight bytes at a time: this runs over every byte of a project's texts.
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        any |= v;
+    }
+    for (; i < n; ++i)
         any |= p[i];
-    return any < 0x80;
+    return (any & 0x8080808080808080ull) == 0;
 }
 
 // The UTF-8 form of every Windows-1252 byte, so a text with umlauts converts in one pass
@@ -45,14 +53,15 @@ const Cp1252Utf8& cp1252Utf8()
     return table;
 }
 
-void assignCp1252(std::string& out, const uint8_t* p, size_t n)
+void appendCp1252(std::string& out, const uint8_t* p, size_t n)
 {
     const Cp1252Utf8& table = cp1252Utf8();
     size_t total = 0;
     for (size_t i = 0; i < n; ++i)
         total += table.length[p[i]];
-    out.resize(total);
-    char* o = out.data();
+    const size_t at = out.size();
+    out.resize(at + total);
+    char* o = out.data() + at;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t len = table.length[p[i]];
         for (uint8_t k = 0; k < len; ++k)
@@ -69,40 +78,33 @@ void ArchiveReader::fail(ArchiveError error)
     m_error = error;
     m_errorOffset = position();
     m_pos = m_end;
+    m_filled = m_end; // nothing is read any more
 }
 
-bool ArchiveReader::need(size_t bytes)
+bool ArchiveReader::needMore(size_t bytes)
 {
     if (remaining() >= bytes)
+        fillTo(position() + bytes);
+    if (static_cast<size_t>(m_filled - m_pos) >= bytes)
         return true;
     fail(ArchiveError::Truncated);
     return false;
 }
 
-uint8_t ArchiveReader::readByte()
+void ArchiveReader::fillTo(size_t offset)
 {
-    if (!need(1))
-        return 0;
-    return *m_pos++;
-}
-
-uint16_t ArchiveReader::readUInt16()
-{
-    if (!need(2))
-        return 0;
-    const uint16_t v = static_cast<uint16_t>(m_pos[0] | (m_pos[1] << 8));
-    m_pos += 2;
-    return v;
-}
-
-uint32_t ArchiveReader::readUInt32()
-{
-    if (!need(4))
-        return 0;
-    const uint32_t v = static_cast<uint32_t>(m_pos[0]) | (static_cast<uint32_t>(m_pos[1]) << 8)
-        | (static_cast<uint32_t>(m_pos[2]) << 16) | (static_cast<uint32_t>(m_pos[3]) << 24);
-    m_pos += 4;
-    return v;
+    if (!m_source || m_begin + offset <= m_filled)
+        return;
+    // Read ahead in large steps: a source call per field would cost more than the field.
+    constexpr size_t kStep = 4 << 20;
+    const size_t size = static_cast<size_t>(m_end - m_begin);
+    const size_t available = m_source->fill(std::min(size, std::max(offset, static_cast<size_t>(m_filled - m_begin) + kStep)));
+    m_filled = m_begin + std::min(available, size);
+    if (m_filled < m_end && available < offset) {
+        // The data ends sooner than it said (a file that shrank while it was read).
+        m_end = m_filled;
+        m_pos = std::min(m_pos, m_end);
+    }
 }
 
 uint64_t ArchiveReader::readUInt64()
@@ -149,40 +151,66 @@ uint64_t ArchiveReader::readStringLength(bool& wide)
     return readUInt64();
 }
 
-void ArchiveReader::readString(std::string& out)
+ArchiveReader::RawString ArchiveReader::readRawString()
 {
     bool wide = false;
     const uint64_t length = readStringLength(wide);
     const uint64_t unit = wide ? 2 : 1;
-    if (failed() || length > remaining() / unit) {
+    if (failed() || length > remaining() / unit || !need(static_cast<size_t>(length * unit))) {
         fail(ArchiveError::Truncated);
-        out.clear();
-        return;
+        return {};
     }
-    const size_t n = static_cast<size_t>(length);
-    const uint8_t* p = m_pos;
-    m_pos += n * unit;
-    if (!wide) {
-        if (isAscii(p, n))
-            out.assign(reinterpret_cast<const char*>(p), n);
-        else
-            assignCp1252(out, p, n);
-        return;
-    }
-    std::u16string units(n, u'\0');
-    for (size_t i = 0; i < n; ++i)
-        units[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-    out = utf16ToUtf8(units);
+    const RawString s {m_pos, static_cast<size_t>(length), wide};
+    m_pos += s.length * unit;
+    return s;
 }
 
-std::string_view ArchiveReader::readLine()
+bool ArchiveReader::RawString::isPlain() const
+{
+    return !wide && isAscii(data, length);
+}
+
+void ArchiveReader::appendUtf8(std::string& out, const RawString& s)
+{
+    if (!s.wide) {
+        if (isAscii(s.data, s.length))
+            out.append(reinterpret_cast<const char*>(s.data), s.length);
+        else
+            appendCp1252(out, s.data, s.length);
+        return;
+    }
+    std::u16string units(s.length, u'\0');
+    for (size_t i = 0; i < s.length; ++i)
+        units[i] = static_cast<char16_t>(s.data[2 * i] | (s.data[2 * i + 1] << 8));
+    out += utf16ToUtf8(units);
+}
+
+void ArchiveReader::readString(std::string& out)
+{
+    const RawString s = readRawString();
+    out.clear();
+    appendUtf8(out, s);
+}
+
+std::string_view ArchiveReader::readLine(bool* ended)
 {
     const uint8_t* start = m_pos;
     const uint8_t* p = start;
-    while (p < m_end && *p != '\n')
-        ++p;
+    for (;;) {
+        while (p < m_filled && *p != '\n')
+            ++p;
+        if (p < m_filled || m_filled >= m_end)
+            break;
+        const size_t scanned = static_cast<size_t>(p - m_begin);
+        fillTo(scanned + 1);
+        if (m_filled == m_begin + scanned)
+            break; // nothing more came
+    }
     std::string_view line(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start));
-    m_pos = p < m_end ? p + 1 : p;
+    const bool found = p < m_filled;
+    m_pos = found ? p + 1 : p;
+    if (ended)
+        *ended = found;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line;

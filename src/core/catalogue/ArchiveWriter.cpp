@@ -97,25 +97,59 @@ void ArchiveWriter::writeString(std::string_view utf8)
     if (isAscii(utf8)) {
         writeStringLength(utf8.size());
         m_buffer.append(utf8);
-    } else if (fitsCp1252(utf8)) {
-        const std::string bytes = utf8ToCp1252(utf8);
-        writeStringLength(bytes.size());
-        m_buffer.append(bytes);
-    } else {
+    } else if (!writeCp1252String(utf8)) {
         writeWideString(utf8);
     }
     spill();
 }
 
+bool ArchiveWriter::writeCp1252String(std::string_view utf8)
+{
+    // Straight into the buffer, without a converted copy: count and check, then write.
+    size_t count = 0;
+    for (size_t i = 0; i < utf8.size(); ++count) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const char32_t cp = nextCodePoint(utf8, i);
+        if ((cp >= 0xDC80 && cp <= 0xDCFF) || cp1252ByteOf(cp) < 0)
+            return false; // an invalid UTF-8 byte or a character beyond the code page: wide
+    }
+    writeStringLength(count);
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            m_buffer.push_back(static_cast<char>(c));
+            ++i;
+        } else {
+            m_buffer.push_back(static_cast<char>(cp1252ByteOf(nextCodePoint(utf8, i))));
+        }
+    }
+    return true;
+}
+
 void ArchiveWriter::writeWideString(std::string_view utf8)
 {
-    const std::u16string units = utf8ToUtf16(utf8);
+    // UTF-16 as utf8ToUtf16 makes it, written unit by unit.
+    size_t units = 0;
+    for (size_t i = 0; i < utf8.size();)
+        units += nextCodePoint(utf8, i) >= 0x10000 ? 2 : 1;
     writeByte(0xFF);
     writeUInt16(kWideMarker);
-    writeStringLength(units.size());
-    for (char16_t u : units) {
+    writeStringLength(units);
+    const auto put = [this](uint32_t u) {
         const char bytes[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
         m_buffer.append(bytes, 2);
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, i);
+        if (cp >= 0x10000) {
+            put(0xD800 + ((cp - 0x10000) >> 10));
+            put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            put(cp);
+        }
     }
 }
 

@@ -50,6 +50,7 @@ private:
             flush();
     }
     void writeStringLength(uint64_t length);
+    bool writeCp1252String(std::string_view utf8); // false (nothing written) when it does not fit
     void writeWideString(std::string_view utf8);
 
     static constexpr size_t kSpillSize = 256 * 1024;

@@ -37,19 +37,16 @@ std::string_view extensionOf(std::string_view path)
 
 CListData::CListData() : m_dtListe(rh::DateTime::now())
 {
-    m_texts[static_cast<size_t>(ListText::Guid)] = rh::newGuidText();
+    setGuid(rh::newGuidText());
 }
 
-CListData::CListData(std::string dateiname) : CListData()
+CListData::CListData(std::string_view dateiname) : m_dtListe(rh::DateTime::now())
 {
-    m_texts[static_cast<size_t>(ListText::Dateiname)] = std::move(dateiname);
-}
-
-void CListData::setText(ListText f, std::string_view value)
-{
-    // assign() copes with a view into the same string; a view into another field of this
-    // record stays valid because every field keeps its own buffer.
-    m_texts[static_cast<size_t>(f)].assign(value.data(), value.size());
+    rh::RecordTexts::Builder texts;
+    const std::string guid = rh::newGuidText();
+    texts.own(ListText::Dateiname, dateiname);
+    texts.own(ListText::Guid, guid);
+    m_texts = texts.build();
 }
 
 void CListData::copyFrom(const CListData& other)
@@ -57,12 +54,11 @@ void CListData::copyFrom(const CListData& other)
     if (this == &other)
         return;
     const int32_t sortNr = m_nSortNr;
-    std::string& ownGuid = m_texts[static_cast<size_t>(ListText::Guid)];
-    std::string guid = std::move(ownGuid);
+    const std::string guid(this->guid());
     const uint16_t flags = m_wFlags;
     *this = other;
     m_nSortNr = sortNr;
-    ownGuid = std::move(guid);
+    setGuid(guid);
     m_wFlags = flags;
 }
 

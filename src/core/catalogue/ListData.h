@@ -2,11 +2,14 @@
 // One catalogue row: the description of one audio file (path, technical data, tag texts,
 // the program's own fields and the state of the row). Texts are UTF-8.
 #include "core/base/DateTime.h"
+#include "core/catalogue/ListText.h"
+#include "core/catalogue/RecordTexts.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Row state bits of m_wFlags. LD_MARKIERT is a hand-over bit: an operation sets it and the
 // list moves it into its selection; saving sets it on the selected rows so the file
@@ -59,42 +62,11 @@ enum : int {
     COL_ANZAHL = 29, // number of columns
 };
 
-// The record's text fields, in the order of the stored record; the generic access for code
-// that walks fields (column table, form, search, group texts, replace).
-enum class ListText : uint8_t {
-    Dateiname,
-    Version,
-    Layer,
-    Kanal,
-    Interpret,
-    Titel,
-    Reserviert,
-    Album,
-    Genre,
-    Kommentar,
-    Komponist,
-    KodiertVon,
-    OrigInterpret,
-    Url,
-    Rechtevermerk,
-    Bewertung,
-    Suchbegriff,
-    Tempo,
-    Guid,
-    User1,
-    User2,
-    User3,
-    Albumzusatz,
-    CoInterpret,
-    Projektdatei,
-};
-inline constexpr size_t kListTextCount = static_cast<size_t>(ListText::Projektdatei) + 1;
-
 class CListData {
 public:
     // A new record: every default, a fresh GUID and the current time as list date.
     CListData();
-    explicit CListData(std::string dateiname);
+    explicit CListData(std::string_view dateiname);
 
     // For readers that fill every stored field themselves: all defaults except that the
     // GUID stays empty and the list date is 0.0 (saves a random draw and a clock read per record).
@@ -128,8 +100,11 @@ public:
 
     // Text fields. A returned view stays valid until the record's next text change; a setter
     // may be handed a view of the same record's texts.
-    std::string_view text(ListText f) const { return m_texts[static_cast<size_t>(f)]; }
-    void setText(ListText f, std::string_view value);
+    std::string_view text(ListText f) const { return m_texts.get(f); }
+    void setText(ListText f, std::string_view value) { m_texts.set(f, value); }
+    // All texts at once (loading builds them in one go).
+    const rh::RecordTexts& texts() const { return m_texts; }
+    void setTexts(rh::RecordTexts texts) { m_texts = std::move(texts); }
 
     std::string_view dateiname() const { return text(ListText::Dateiname); }
     void setDateiname(std::string_view v) { setText(ListText::Dateiname, v); }
@@ -182,6 +157,11 @@ public:
     std::string_view projektdatei() const { return text(ListText::Projektdatei); }
     void setProjektdatei(std::string_view v) { setText(ListText::Projektdatei, v); }
 
+    // Kept by the document that owns the record: whether it is one of the displayed rows.
+    // Not stored, not copied, not compared.
+    bool inDisplayedRows() const { return m_inDisplayedRows.on; }
+    void setInDisplayedRows(bool on) { m_inDisplayedRows.on = on; }
+
     bool operator==(const CListData&) const = default;
 
     rh::DateTime m_dtDatei;  // modification time of the file when last read
@@ -201,7 +181,16 @@ public:
 private:
     // Projektdatei is not stored: the project file the record was merged from. Reserviert is
     // stored, loaded and copied, never shown.
-    std::string m_texts[kListTextCount];
+    rh::RecordTexts m_texts;
+
+    struct OwnerBit {
+        bool on = false;
+        OwnerBit() = default;
+        OwnerBit(const OwnerBit&) {}
+        OwnerBit& operator=(const OwnerBit&) { return *this; }
+        bool operator==(const OwnerBit&) const { return true; }
+    };
+    OwnerBit m_inDisplayedRows;
 
     void setFlag(uint16_t bit, bool on)
     {

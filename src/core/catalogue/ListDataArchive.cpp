@@ -26,12 +26,31 @@ bool isReadableListDataSchema(int schema)
     return schema >= 1 && schema <= kListDataSchema;
 }
 
-void readListData(ArchiveReader& ar, int schema, CListData& r, const DateTime& listDate)
+void readListData(ArchiveReader& ar, int schema, CListData& r, const DateTime& listDate, ListDataReadState& state)
 {
-    std::string scratch;
+    // The texts go straight from the file's bytes into the record's one block: plain ASCII
+    // as it stands, shared fields by their pool id, the rest converted into the scratch
+    // buffer (placed once every text is read, as the buffer may move while it grows).
+    RecordTexts::Builder texts;
+    struct Converted {
+        ListText field;
+        size_t offset;
+        size_t size;
+    };
+    Converted converted[kListTextCount];
+    size_t convertedCount = 0;
+    state.scratch.clear();
     const auto read = [&](ListText field) {
-        ar.readString(scratch);
-        r.setText(field, scratch);
+        const ArchiveReader::RawString s = ar.readRawString();
+        if (isPooledListText(field)) {
+            texts.pooled(field, state.shared.idOf(field, s));
+        } else if (s.isPlain()) {
+            texts.own(field, s.bytes());
+        } else {
+            const size_t offset = state.scratch.size();
+            ArchiveReader::appendUtf8(state.scratch, s);
+            converted[convertedCount++] = {field, offset, state.scratch.size() - offset};
+        }
     };
     read(ListText::Dateiname);
     r.m_nDateigroesse = ar.readInt32();
@@ -60,10 +79,11 @@ void readListData(ArchiveReader& ar, int schema, CListData& r, const DateTime& l
     read(ListText::Rechtevermerk);
     read(ListText::Bewertung);
     read(ListText::Suchbegriff);
+    const std::string freshGuid = schema >= 3 ? std::string() : newGuidText();
     if (schema >= 3)
         read(ListText::Guid);
     else
-        r.setGuid(newGuidText());
+        texts.own(ListText::Guid, freshGuid);
     if (schema >= 5)
         r.m_wFlags = static_cast<uint16_t>(ar.readUInt16() | LD_SICHTBAR);
     if (schema >= 9) {
@@ -90,6 +110,9 @@ void readListData(ArchiveReader& ar, int schema, CListData& r, const DateTime& l
         read(ListText::Albumzusatz);
     if (schema >= 13)
         read(ListText::CoInterpret);
+    for (size_t i = 0; i < convertedCount; ++i)
+        texts.own(converted[i].field, std::string_view(state.scratch).substr(converted[i].offset, converted[i].size));
+    r.setTexts(texts.build());
     r.setDateitypFromPath();
 }
 

@@ -37,12 +37,16 @@ void applyMerge(CListData& record, const ProjectReadOptions& options, bool displ
         record.setMarked(true);
 }
 
-void readRecords(ArchiveReader& ar, int count, const ProjectReadOptions& options, ProgressPort& progress,
-                 ProjectReadResult& result)
+void readRecords(ArchiveReader& ar, ArchiveSource* source, int count, const ProjectReadOptions& options,
+                 ProgressPort& progress, ProjectReadResult& result)
 {
+    // The bytes of finished records are given back as the reading goes on.
+    constexpr size_t kReleaseStep = 8 << 20;
+    size_t released = 0;
     const DateTime loadTime = DateTime::now();
     result.records.reserve(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), ar.remaining() / kMinRecordBytes));
     Ticker ticker(options.progressInterval);
+    ListDataReadState state;
     bool cancelled = false;
     for (int i = 0; i < count; ++i) {
         const int schema = ar.readObjectStart(kListDataClass);
@@ -55,12 +59,16 @@ void readRecords(ArchiveReader& ar, int count, const ProjectReadOptions& options
             break;
         }
         auto record = std::make_unique<CListData>(CListData::ForLoading {});
-        readListData(ar, schema, *record, loadTime);
+        readListData(ar, schema, *record, loadTime, state);
         if (ar.failed())
             break;
         if (options.mode == ProjectReadMode::Merge)
             applyMerge(*record, options, !cancelled);
         result.records.push_back(std::move(record));
+        if (source && ar.position() - released >= kReleaseStep) {
+            released = ar.position();
+            source->release(released);
+        }
         if (!cancelled)
             result.hiddenFrom = result.records.size();
         if (ticker.due()) {
@@ -70,13 +78,11 @@ void readRecords(ArchiveReader& ar, int count, const ProjectReadOptions& options
     }
 }
 
-} // namespace
-
-ProjectReadResult readProject(const uint8_t* data, size_t size, const ProjectReadOptions& options,
-                              ProgressPort& progress)
+ProjectReadResult readFrom(const uint8_t* data, size_t size, ArchiveSource* source, const ProjectReadOptions& options,
+                           ProgressPort& progress)
 {
     ProjectReadResult result;
-    ArchiveReader ar(data, size);
+    ArchiveReader ar(data, size, source);
     progress.clearCancel();
 
     result.version = leadingNumber(ar.readLine());
@@ -88,10 +94,17 @@ ProjectReadResult readProject(const uint8_t* data, size_t size, const ProjectRea
         result.params.clear();
         return result;
     }
+    int count = 0;
     if (!ar.failed()) {
-        const int count = leadingNumber(ar.readLine());
+        // A file that ends before the record count line is over was cut, like any other.
+        bool ended = false;
+        count = leadingNumber(ar.readLine(&ended));
+        if (!ended)
+            ar.fail(ArchiveError::Truncated);
+    }
+    if (!ar.failed()) {
         progress.start(std::max(count, 0), kTextLeseDatensaetze);
-        readRecords(ar, count, options, progress, result);
+        readRecords(ar, source, count, options, progress, result);
         progress.end();
     }
     if (ar.failed()) {
@@ -107,16 +120,28 @@ ProjectReadResult readProject(const uint8_t* data, size_t size, const ProjectRea
     return result;
 }
 
+} // namespace
+
+ProjectReadResult readProject(const uint8_t* data, size_t size, const ProjectReadOptions& options,
+                              ProgressPort& progress)
+{
+    return readFrom(data, size, nullptr, options, progress);
+}
+
 ProjectReadResult readProjectFile(const std::string& path, const ProjectReadOptions& options, ProgressPort& progress)
 {
-    const FileContent content(path);
-    if (!content.ok()) {
+    const auto cannotOpen = [&path](const std::string& why) {
         ProjectReadResult result;
         result.status = ProjectReadResult::Status::CannotOpen;
-        result.message = format("Die Datei \"%s\" kann nicht geöffnet werden.\n%s.", path, content.errorText());
+        result.message = format("Die Datei \"%s\" kann nicht geöffnet werden.\n%s.", path, why);
         return result;
-    }
-    ProjectReadResult result = readProject(content.data(), content.size(), options, progress);
+    };
+    FileContent content(path);
+    if (!content.ok())
+        return cannotOpen(content.errorText());
+    ProjectReadResult result = readFrom(content.data(), content.size(), &content, options, progress);
+    if (!content.ok()) // a read error on the way
+        return cannotOpen(content.errorText());
     if (result.status == ProjectReadResult::Status::Damaged)
         result.message = format("Die Projektdatei \"%s\" ist beschädigt und wurde nicht geladen.\n%s (bei Byte %d).",
                                 path, archiveErrorText(result.error), static_cast<long long>(result.errorOffset));

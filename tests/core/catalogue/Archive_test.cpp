@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -159,6 +161,61 @@ TEST(ArchiveReader, TextLines)
     EXPECT_EQ(ar.readLine(), "rest");
     EXPECT_EQ(ar.readLine(), "");
     EXPECT_FALSE(ar.failed());
+}
+
+// Bytes that come in as the reader asks: at most what it asks for, and perhaps less than
+// the size it was told (a file that shrank while it was read).
+class TrickleSource final : public rh::ArchiveSource {
+public:
+    TrickleSource(std::string bytes, size_t available) : m_bytes(std::move(bytes)), m_available(available)
+    {
+        m_room.assign(m_bytes.size(), '\xEE'); // what is not filled yet must not be read
+    }
+    const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(m_room.data()); }
+    size_t fill(size_t bytes) override
+    {
+        const size_t upTo = std::min(bytes, m_available);
+        for (; m_filled < upTo; ++m_filled)
+            m_room[m_filled] = m_bytes[m_filled];
+        return m_filled;
+    }
+    void release(size_t) override {}
+
+private:
+    std::string m_bytes;
+    std::string m_room;
+    size_t m_available;
+    size_t m_filled = 0;
+};
+
+TEST(ArchiveReader, ReadsAsTheSourceFillsIn)
+{
+    const std::string bytes = written([](ArchiveWriter& ar) {
+        ar.writeLine("2");
+        ar.writeString(std::string(5 << 20, 'a')); // longer than one read-ahead step
+        ar.writeString("Grüße");
+        ar.writeInt32(7);
+        ar.writeLine("ende");
+    });
+    TrickleSource whole(bytes, bytes.size());
+    ArchiveReader ar(whole.data(), bytes.size(), &whole);
+    EXPECT_EQ(ar.readLine(), "2");
+    EXPECT_EQ(ar.readString(), std::string(5 << 20, 'a'));
+    EXPECT_EQ(ar.readString(), "Grüße");
+    EXPECT_EQ(ar.readInt32(), 7);
+    bool ended = false;
+    EXPECT_EQ(ar.readLine(&ended), "ende");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(ar.failed());
+
+    TrickleSource shrunk(bytes, bytes.size() - 8); // half the number and the last line are gone
+    ArchiveReader cut(shrunk.data(), bytes.size(), &shrunk);
+    cut.readLine();
+    cut.readString();
+    EXPECT_EQ(cut.readString(), "Grüße");
+    EXPECT_EQ(cut.readInt32(), 0);
+    EXPECT_TRUE(cut.failed());
+    EXPECT_EQ(cut.error(), ArchiveError::Truncated);
 }
 
 TEST(ArchiveWriter, NumbersDatesAndLines)

@@ -187,6 +187,33 @@ TEST(ProjectReader, DamageDropsEverythingReadSoFar)
     EXPECT_NE(result.message.find("beschädigt"), std::string::npos) << result.message;
 }
 
+// The record count line is part of every project: a file cut right after the parameters
+// (or the version line of version 1), or inside the count line, is damaged, not empty.
+TEST(ProjectReader, CutBeforeTheEndOfTheCountLineIsRefused)
+{
+    CProjektData params;
+    params.add("C:\\Musik", "/musik", true);
+    const std::string whole = rhtest::projectHeader(params, 0).text();
+    const std::string afterParams = whole.substr(0, whole.size() - 3);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"after the parameters", afterParams},
+        {"inside the count line", whole.substr(0, whole.size() - 2)},
+        {"before the line feed", whole.substr(0, whole.size() - 1)},
+        {"version 1 without a count line", "1\r\n"},
+    };
+    for (const auto& c : cases) {
+        const ProjectReadResult result = readBytes(Bytes().raw(c.bytes));
+        EXPECT_EQ(result.status, Status::Damaged) << c.name;
+        EXPECT_EQ(result.error, rh::ArchiveError::Truncated) << c.name;
+        EXPECT_EQ(result.params.count(), 0u) << c.name;
+    }
+    EXPECT_TRUE(readBytes(Bytes().raw(whole)).ok()); // the whole file is an empty project
+    EXPECT_TRUE(readBytes(Bytes().raw("1\n0\n")).ok());
+}
+
 TEST(ProjectReader, UnknownRecordSchemaIsRefused)
 {
     for (int schema : {14, 0x7FFF}) {
