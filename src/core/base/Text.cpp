@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <array>
+#include <cstring>
 
 namespace rh {
 namespace {
@@ -215,10 +216,16 @@ int compareNoCaseAZ(std::string_view a, std::string_view b)
 
 std::string sortKeyNoCaseAZ(std::string_view utf8)
 {
-    // Weights below 0xFF are one byte; larger ones (0xFF and the characters beyond the code
-    // page) are 0xFF and three bytes big-endian. The code is prefix-free and keeps the order.
     std::string key;
     key.reserve(utf8.size());
+    appendSortKeyNoCaseAZ(key, utf8);
+    return key;
+}
+
+void appendSortKeyNoCaseAZ(std::string& key, std::string_view utf8)
+{
+    // Weights below 0xFF are one byte; larger ones (0xFF and the characters beyond the code
+    // page) are 0xFF and three bytes big-endian. The code is prefix-free and keeps the order.
     for (size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         uint32_t w;
@@ -238,7 +245,6 @@ std::string sortKeyNoCaseAZ(std::string_view utf8)
             key.push_back(static_cast<char>(rest & 0xFF));
         }
     }
-    return key;
 }
 
 char32_t upperCodePage(char32_t cp)
@@ -266,17 +272,46 @@ char32_t upperCodePage(char32_t cp)
 std::string toUpperCodePage(std::string_view utf8)
 {
     std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
+    assignUpperCodePage(out, utf8);
+    return out;
+}
+
+void assignUpperCodePage(std::string& out, std::string_view utf8)
+{
+    out.resize(utf8.size());
+    size_t i = 0;
+    size_t o = 0;
+    // Runs of ASCII eight bytes at a time: a–z lose 0x20, everything else stays.
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    for (;;) {
+        while (i + 8 <= utf8.size()) {
+            uint64_t v;
+            std::memcpy(&v, utf8.data() + i, 8);
+            if (v & kHighs)
+                break;
+            const uint64_t atLeastA = (v + (0x80 - 'a') * kOnes) & kHighs;
+            const uint64_t aboveZ = (v + (0x80 - 'z' - 1) * kOnes) & kHighs;
+            v -= (atLeastA & ~aboveZ) >> 2;
+            std::memcpy(out.data() + o, &v, 8);
+            i += 8;
+            o += 8;
+        }
+        if (i >= utf8.size())
+            break;
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
-            out.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : static_cast<char>(c));
+            out[o++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : static_cast<char>(c);
             ++i;
             continue;
         }
-        appendUtf8(out, upperCodePage(nextCodePoint(utf8, i)));
+        // Upper-casing may change a character's length: the rest goes the slow way.
+        out.resize(o);
+        while (i < utf8.size())
+            appendUtf8(out, upperCodePage(nextCodePoint(utf8, i)));
+        return;
     }
-    return out;
+    out.resize(o);
 }
 
 std::string trimmed(std::string_view text)

@@ -39,10 +39,14 @@ int compareNoCaseAZ(std::string_view a, std::string_view b);
 // A byte string whose plain byte order (std::string::compare) is the order of
 // compareNoCaseAZ, so a sort can fold each text once instead of at every comparison.
 std::string sortKeyNoCaseAZ(std::string_view utf8);
+// The same key appended to `key` (many keys in one buffer).
+void appendSortKeyNoCaseAZ(std::string& key, std::string_view utf8);
 
 // The code page's upper-case mapping (umlauts too: ä → Ä, but ß stays). Used by search,
 // directory substitution and duplicate keys.
 std::string toUpperCodePage(std::string_view utf8);
+// The same into `out`, reusing its room (no allocation per call in a loop).
+void assignUpperCodePage(std::string& out, std::string_view utf8);
 char32_t upperCodePage(char32_t cp);
 
 // Trims blanks, tabs and line ends at both ends.

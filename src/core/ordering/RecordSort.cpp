@@ -6,27 +6,76 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <thread>
 
 namespace rh {
+namespace {
+
+// A row with the leading part of its first key, so that most comparisons need neither the
+// row's keys nor a second memory access.
+struct Item {
+    uint64_t prefix;
+    uint32_t row;
+};
+
+// Below this many rows one thread sorts.
+constexpr size_t kParallelRows = 100000;
+
+class ItemOrder {
+public:
+    ItemOrder(const RowSortKeys& keys, int64_t& comparisons)
+        : m_keys(keys), m_direction(keys.firstDirection()), m_comparisons(comparisons)
+    {
+    }
+    bool operator()(const Item& a, const Item& b) const
+    {
+        if (a.prefix != b.prefix) {
+            ++m_comparisons; // the first key told them apart
+            return m_direction > 0 ? a.prefix < b.prefix : a.prefix > b.prefix;
+        }
+        return m_keys.compare(a.row, b.row, m_comparisons) < 0;
+    }
+
+private:
+    const RowSortKeys& m_keys;
+    int m_direction;
+    int64_t& m_comparisons;
+};
+
+// A stable sort; a long list is sorted in two halves at once and merged.
+int64_t stableSort(std::vector<Item>& items, const RowSortKeys& keys)
+{
+    int64_t comparisons = 0;
+    if (items.size() < kParallelRows || std::thread::hardware_concurrency() < 2) {
+        std::stable_sort(items.begin(), items.end(), ItemOrder(keys, comparisons));
+        return comparisons;
+    }
+    const auto middle = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
+    int64_t upperComparisons = 0;
+    {
+        std::jthread upper([&] { std::stable_sort(middle, items.end(), ItemOrder(keys, upperComparisons)); });
+        std::stable_sort(items.begin(), middle, ItemOrder(keys, comparisons));
+    }
+    std::inplace_merge(items.begin(), middle, items.end(), ItemOrder(keys, comparisons));
+    return comparisons + upperComparisons;
+}
+
+} // namespace
 
 void sortRecords(std::vector<CListData*>& rows, const COMPAREPARAMETER& param)
 {
     resetSortLoopCount();
     if (param.m_nKeyCount > 0 && rows.size() > 1) {
-        // Each row's keys once, then a stable sort of row indexes by them.
+        // Each row's keys once, then a stable sort of the rows by them.
         const RowSortKeys keys(rows, param);
-        std::vector<uint32_t> order(rows.size());
-        std::iota(order.begin(), order.end(), 0u);
-        int64_t comparisons = 0;
-        std::stable_sort(order.begin(), order.end(), [&keys, &comparisons](uint32_t a, uint32_t b) {
-            return keys.compare(a, b, comparisons) < 0;
-        });
-        addSortLoops(comparisons);
+        std::vector<Item> items(rows.size());
+        for (uint32_t i = 0; i < items.size(); ++i)
+            items[i] = {keys.prefix(i), i};
+        addSortLoops(stableSort(items, keys));
         std::vector<CListData*> sorted;
         sorted.reserve(rows.size());
-        for (const uint32_t i : order)
-            sorted.push_back(rows[i]);
+        for (const Item& item : items)
+            sorted.push_back(rows[item.row]);
         rows.swap(sorted);
     }
     RH_TRACE(4, "CQuickSort: %d Sortloops", static_cast<int>(sortLoopCount()));

@@ -3,8 +3,34 @@
 #include "core/base/Text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 namespace rh {
+namespace {
+
+// Below this many rows one thread builds the keys.
+constexpr size_t kRowsPerThread = 50000;
+
+size_t threadsFor(size_t rows)
+{
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<size_t>(rows / kRowsPerThread, 1, std::min<size_t>(cores, 8));
+}
+
+// The text keys of rows [from, to) into `texts`, with each row's end in `ends`.
+void buildTextKeys(std::span<CListData* const> rows, size_t from, size_t to, const ColumnSortRule& rule,
+                   std::string& texts, std::vector<size_t>& ends)
+{
+    std::string scratch;
+    ends.reserve(to - from);
+    for (size_t i = from; i < to; ++i) {
+        appendSortKeyNoCaseAZ(texts, rule.text(*rows[i], scratch));
+        ends.push_back(texts.size());
+    }
+}
+
+} // namespace
 
 RowSortKeys::RowSortKeys(std::span<CListData* const> rows, const COMPAREPARAMETER& param)
 {
@@ -16,10 +42,31 @@ RowSortKeys::RowSortKeys(std::span<CListData* const> rows, const COMPAREPARAMETE
         key.direction = param.directionSign(k);
         switch (rule.kind) {
         case SortKind::Text: {
-            key.texts.reserve(rows.size());
-            std::string scratch;
-            for (const CListData* r : rows)
-                key.texts.push_back(sortKeyNoCaseAZ(rule.text(*r, scratch)));
+            const size_t parts = threadsFor(rows.size());
+            std::vector<std::string> texts(parts);
+            std::vector<std::vector<size_t>> ends(parts);
+            const auto part = [&](size_t p) {
+                buildTextKeys(rows, rows.size() * p / parts, rows.size() * (p + 1) / parts, rule, texts[p], ends[p]);
+            };
+            {
+                std::vector<std::jthread> helpers;
+                for (size_t p = 1; p < parts; ++p)
+                    helpers.emplace_back(part, p);
+                part(0);
+            }
+            size_t total = 0;
+            for (const std::string& t : texts)
+                total += t.size();
+            key.texts.reserve(total);
+            key.starts.reserve(rows.size() + 1);
+            key.starts.push_back(0);
+            for (size_t p = 0; p < parts; ++p) {
+                const size_t base = key.texts.size();
+                key.texts += texts[p];
+                std::string().swap(texts[p]);
+                for (const size_t end : ends[p])
+                    key.starts.push_back(base + end);
+            }
             break;
         }
         case SortKind::Number:
@@ -35,6 +82,28 @@ RowSortKeys::RowSortKeys(std::span<CListData* const> rows, const COMPAREPARAMETE
         case SortKind::None: break;
         }
     }
+}
+
+uint64_t RowSortKeys::prefix(uint32_t row) const
+{
+    if (m_keys.empty() || m_keys.front().direction == 0)
+        return 0;
+    const Key& key = m_keys.front();
+    switch (key.kind) {
+    case SortKind::Text: {
+        // The first eight bytes, big-endian; a shorter key is padded with zeros, which a
+        // longer key with the same bytes never sorts before.
+        const std::string_view t = key.text(row);
+        uint64_t p = 0;
+        for (size_t i = 0; i < 8; ++i)
+            p = (p << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+        return p;
+    }
+    case SortKind::Number: return static_cast<uint32_t>(key.numbers[row]) ^ 0x80000000u;
+    case SortKind::Date:
+    case SortKind::None: break;
+    }
+    return 0;
 }
 
 } // namespace rh

@@ -1,8 +1,8 @@
 #pragma once
 // The keys of one sort, computed once per row: texts mapped to their byte order
-// (rh::sortKeyNoCaseAZ), numbers and dates as they are. Comparing two rows' keys gives
-// exactly compareRecords of the two records, without folding texts or splitting paths at
-// every comparison.
+// (rh::sortKeyNoCaseAZ) and kept back to back in one buffer, numbers and dates as they are.
+// Comparing two rows' keys gives exactly compareRecords of the two records, without folding
+// texts or splitting paths at every comparison. Large lists build their keys on several threads.
 #include "core/base/DateTime.h"
 #include "core/catalogue/ListData.h"
 #include "core/ordering/ColumnSortRule.h"
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rh {
@@ -32,19 +33,30 @@ public:
         return 0;
     }
 
+    // The first key's leading part as a number in the key's ascending order: rows whose
+    // prefixes differ compare as their prefixes do (times the first key's direction); equal
+    // prefixes say nothing. 0 for every row when the first key has no such part.
+    uint64_t prefix(uint32_t row) const;
+    int firstDirection() const { return m_keys.empty() ? 0 : m_keys.front().direction; }
+
 private:
     struct Key {
         SortKind kind = SortKind::None;
         int direction = 0;
-        std::vector<std::string> texts;
+        std::string texts;          // every row's text key back to back
+        std::vector<size_t> starts; // row i is texts[starts[i], starts[i + 1])
         std::vector<int32_t> numbers;
         std::vector<DateTime> dates;
 
+        std::string_view text(uint32_t row) const
+        {
+            return std::string_view(texts).substr(starts[row], starts[row + 1] - starts[row]);
+        }
         int compare(uint32_t a, uint32_t b) const
         {
             switch (kind) {
             case SortKind::Text: {
-                const int c = texts[a].compare(texts[b]);
+                const int c = text(a).compare(text(b));
                 return (c > 0) - (c < 0);
             }
             case SortKind::Number: return (numbers[a] > numbers[b]) - (numbers[a] < numbers[b]);

@@ -105,4 +105,34 @@ TEST(KeyedSort, GivesTheOrderOfThePlainComparison)
     }
 }
 
+// Long lists build their keys and sort on several threads; long texts share their first
+// eight key bytes, so the comparison goes past the prefix.
+TEST(KeyedSort, LongListsKeepTheOrderOfThePlainComparison)
+{
+    std::mt19937 rng(99);
+    std::vector<std::unique_ptr<CListData>> records;
+    std::vector<CListData*> rows;
+    for (int i = 0; i < 150000; ++i) {
+        auto r = std::make_unique<CListData>(CListData::ForLoading {});
+        r->setTitel("Gemeinsamer Anfang " + randomText(rng));
+        r->setGenre(randomText(rng));
+        r->m_nJahr = static_cast<int>(rng() % 30);
+        rows.push_back(r.get());
+        records.push_back(std::move(r));
+    }
+    for (const auto& keys : {std::vector<std::pair<int, int>> {{COL_TITEL, 1}, {COL_JAHR, -1}},
+                             std::vector<std::pair<int, int>> {{COL_JAHR, -1}, {COL_GENRE, 1}},
+                             std::vector<std::pair<int, int>> {{COL_TITEL, -1}}}) {
+        COMPAREPARAMETER param;
+        for (const auto& [column, direction] : keys)
+            param.addKey(column, direction);
+        std::vector<CListData*> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](const CListData* a, const CListData* b) { return rh::compareRecords(*a, *b, param) < 0; });
+        std::vector<CListData*> sorted = rows;
+        rh::sortRecords(sorted, param);
+        EXPECT_TRUE(sorted == expected) << keys.front().first;
+    }
+}
+
 } // namespace
