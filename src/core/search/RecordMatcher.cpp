@@ -48,13 +48,19 @@ RecordMatcher::RecordMatcher(const SearchCriteria& c)
     : m_scope(c.scope), m_types(c.fileTypes), m_von(searchYear(c.jahrVon)), m_bis(searchYear(c.jahrBis)),
       m_invert(c.umdrehen)
 {
-    const auto addText = [this](ListText field, const std::string& text) {
-        if (auto query = prepareQuery(text))
-            m_texts.push_back({field, std::move(*query), false});
+    const uint32_t poolSize = TextPool::size();
+    const auto add = [&](ListText field, TextQuery query, bool single) {
+        TextCriterion& t = m_texts.emplace_back(TextCriterion {field, std::move(query), single, {}});
+        if (isPooledListText(field))
+            t.byPoolId.assign(poolSize, -1);
     };
-    const auto addChoice = [this](ListText field, const std::string& text) {
+    const auto addText = [&](ListText field, const std::string& text) {
+        if (auto query = prepareQuery(text))
+            add(field, std::move(*query), false);
+    };
+    const auto addChoice = [&](ListText field, const std::string& text) {
         if (!text.empty())
-            m_texts.push_back({field, TextQuery {{{toUpperCodePage(text)}}}, true});
+            add(field, TextQuery {{{toUpperCodePage(text)}}}, true);
     };
     addText(ListText::Album, c.album);
     addText(ListText::Albumzusatz, c.albumzusatz);
@@ -96,8 +102,7 @@ bool RecordMatcher::criteriaMatch(const CListData& record) const
     // last criterion's result stands (true when there is none).
     bool result = true;
     for (const TextCriterion& t : m_texts) {
-        const std::string_view field = record.text(t.field);
-        result = t.single ? matchTerm(toUpperCodePage(field), t.query.alternatives[0][0]) : matchQuery(t.query, field);
+        result = textMatches(t, record);
         if (result == m_or)
             return result;
     }
@@ -106,6 +111,27 @@ bool RecordMatcher::criteriaMatch(const CListData& record) const
         result = (m_von == -1 || year >= m_von) && (m_bis == -1 || year <= m_bis);
     }
     return result;
+}
+
+bool RecordMatcher::textMatches(const TextCriterion& t, const CListData& record)
+{
+    if (!t.byPoolId.empty()) {
+        const uint32_t id = record.texts().pooledId(t.field);
+        if (id < t.byPoolId.size()) {
+            int8_t& known = t.byPoolId[id];
+            if (known < 0)
+                known = textMatches(t, TextPool::text(id)) ? 1 : 0;
+            return known != 0;
+        }
+    }
+    return textMatches(t, record.text(t.field));
+}
+
+bool RecordMatcher::textMatches(const TextCriterion& t, std::string_view field)
+{
+    thread_local std::string upper; // keeps its room from row to row
+    assignUpperCodePage(upper, field);
+    return t.single ? matchTerm(upper, t.query.alternatives[0][0]) : matchUpperQuery(t.query, upper);
 }
 
 } // namespace rh

@@ -6,6 +6,7 @@
 #include "core/search/SearchCriteria.h"
 #include "core/search/TextQuery.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     explicit RecordMatcher(const SearchCriteria& criteria);
 
     // Scope and file types first (a record failing them never matches, inverted or not),
-    // then the criteria and the inversion.
+    // then the criteria and the inversion. Remembers results of shared texts: one matcher
+    // serves one thread.
     bool matches(const CListData& record) const;
 
     // Criteria given (text, year bound, drop-down); OR links only from two on.
@@ -43,10 +45,15 @@ private:
         ListText field;
         TextQuery query;
         bool single; // a drop-down text: one term, no splitting
+        // A shared field (artist, genre …) is tested once per distinct text: the result by
+        // pool id, -1 while not yet known.
+        mutable std::vector<int8_t> byPoolId;
     };
 
     bool inScopeAndType(const CListData& record) const;
     bool criteriaMatch(const CListData& record) const;
+    static bool textMatches(const TextCriterion& t, const CListData& record);
+    static bool textMatches(const TextCriterion& t, std::string_view field);
 
     SearchScope m_scope;
     SearchFileTypes m_types;

@@ -64,7 +64,11 @@ bool matchTerm(std::string_view upperText, std::string_view upperTerm)
 
 bool matchQuery(const TextQuery& query, std::string_view field)
 {
-    const std::string upper = toUpperCodePage(field);
+    return matchUpperQuery(query, toUpperCodePage(field));
+}
+
+bool matchUpperQuery(const TextQuery& query, std::string_view upper)
+{
     if (!query.alternatives.empty() && !query.alternatives.front().empty() &&
         query.alternatives.front().front() == kLeer)
         return upper.empty();

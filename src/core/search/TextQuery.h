@@ -24,5 +24,7 @@ bool matchTerm(std::string_view upperText, std::string_view upperTerm);
 
 // A field (not yet upper-cased) against a prepared query.
 bool matchQuery(const TextQuery& query, std::string_view field);
+// The same for a field already in the code page's upper case.
+bool matchUpperQuery(const TextQuery& query, std::string_view upperField);
 
 } // namespace rh
