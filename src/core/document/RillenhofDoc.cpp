@@ -10,12 +10,10 @@
 namespace rh {
 namespace {
 constexpr size_t kGrowth = 50000;
-constexpr size_t kSetBuckets = 20011;
 } // namespace
 
 CRillenhofDoc::CRillenhofDoc(DocEnvironment env) : m_env(env)
 {
-    m_displayedSet.reserve(kSetBuckets);
 }
 
 CRillenhofDoc::~CRillenhofDoc() = default;
@@ -113,14 +111,15 @@ void CRillenhofDoc::setDisplayed(CListData* record, bool show, int rowHint)
     if (!record)
         return;
     if (show) {
-        if (m_displayedSet.insert(record).second) {
+        if (!record->inDisplayedRows()) {
+            record->setInDisplayedRows(true);
             if (m_displayed.size() == m_displayed.capacity())
                 m_displayed.reserve(m_displayed.size() + kGrowth);
             m_displayed.push_back(record);
         }
         return;
     }
-    if (!m_displayedSet.contains(record))
+    if (!record->inDisplayedRows())
         return;
     if (rowHint >= 0 && rowHint < displayedCount() && m_displayed[static_cast<size_t>(rowHint)] == record) {
         removeDisplayedRow(rowHint);
@@ -134,7 +133,7 @@ void CRillenhofDoc::removeDisplayedRow(int row)
 {
     if (row < 0 || row >= displayedCount())
         return;
-    m_displayedSet.erase(m_displayed[static_cast<size_t>(row)]);
+    m_displayed[static_cast<size_t>(row)]->setInDisplayedRows(false);
     m_displayed.erase(m_displayed.begin() + row);
 }
 
@@ -150,22 +149,23 @@ std::vector<int> CRillenhofDoc::takeMarkedRows()
     return rows;
 }
 
-void CRillenhofDoc::eraseRecords(const std::unordered_set<CListData*>& doomed)
+void CRillenhofDoc::eraseRecords(std::vector<CListData*> doomed)
 {
     if (doomed.empty())
         return;
     notify(HINT_SHOW_RECORD); // no view may keep showing a record that goes now
-    std::erase_if(m_displayed, [&doomed](CListData* r) { return doomed.contains(r); });
-    for (CListData* r : doomed)
-        m_displayedSet.erase(r);
-    std::erase_if(m_records, [&doomed](const std::unique_ptr<CListData>& r) { return doomed.contains(r.get()); });
+    std::sort(doomed.begin(), doomed.end());
+    const auto goes = [&doomed](const CListData* r) { return std::binary_search(doomed.begin(), doomed.end(), r); };
+    std::erase_if(m_displayed, goes);
+    std::erase_if(m_records, [&goes](const std::unique_ptr<CListData>& r) { return goes(r.get()); });
 }
 
 void CRillenhofDoc::clear()
 {
     notify(HINT_CLEAR_LIST);
+    for (CListData* r : m_displayed)
+        r->setInDisplayedRows(false);
     m_displayed.clear();
-    m_displayedSet.clear();
     setRowCount();
     m_records.clear();
     m_params.clear();
@@ -221,13 +221,14 @@ void CRillenhofDoc::runSearch()
     progress().clearCancel();
     for (const auto& r : m_records)
         r->m_wFlags = static_cast<uint16_t>(r->m_wFlags & ~(LD_SICHTBAR | LD_MARKIERT));
-    for (CListData* r : m_displayed)
+    for (CListData* r : m_displayed) {
         r->setVisible(true);
+        r->setInDisplayedRows(false);
+    }
     for (int row : selectedRows())
         m_displayed[static_cast<size_t>(row)]->setMarked(true);
 
     m_displayed.clear();
-    m_displayedSet.clear();
     setRowCount();
     m_lastSort = COMPAREPARAMETER();
     notify(HINT_SORT); // a new result has no sort order yet: no arrow
@@ -238,7 +239,7 @@ void CRillenhofDoc::runSearch()
     // Marks of records that are not in the result must not come back with a later
     // "Alle Zeilen anzeigen".
     for (const auto& r : m_records)
-        if (!m_displayedSet.contains(r.get()))
+        if (!r->inDisplayedRows())
             r->setMarked(false);
     setRowCount();
     refreshViews();
@@ -275,7 +276,7 @@ void CRillenhofDoc::showOnlyMarkedRows()
         kept.push_back(m_displayed[static_cast<size_t>(row)]);
     for (size_t i = 0; i < m_displayed.size(); ++i)
         if (!std::binary_search(selected.begin(), selected.end(), static_cast<int>(i)))
-            m_displayedSet.erase(m_displayed[i]);
+            m_displayed[i]->setInDisplayedRows(false);
     m_displayed = std::move(kept);
     progress().end();
     setRowCount();

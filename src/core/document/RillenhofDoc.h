@@ -1,11 +1,11 @@
 #pragma once
-// The open project: every record (owned), the displayed rows in list order with a set for a
-// constant-time "is it displayed", the project parameters, the search criteria and history,
+// The open project: every record (owned), the displayed rows in list order (each record
+// knows whether it is one of them: CListData::inDisplayedRows), the project parameters, the search criteria and history,
 // and the operations on the project as a whole. Windows are reached only through the ports
 // (DocPorts.h, Ports.h), so every operation runs without a display.
 //
-// Invariants: every displayed record is one of all records; the displayed array and set
-// hold the same records, each at most once. LD_MARKIERT is a hand-over bit: operations set
+// Invariants: every displayed record is one of all records; the displayed array holds each
+// record at most once, exactly the records whose inDisplayedRows() is set. LD_MARKIERT is a hand-over bit: operations set
 // it and send HINT_APPLY_MARKS, and the list selects the rows of takeMarkedRows().
 #include "core/app/ProjectDocument.h"
 #include "core/audio/AudioScan.h"
@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace rh {
@@ -56,7 +55,7 @@ public:
     CListData* displayedAt(int row) const; // null past the end
     CListData* recordAt(int i) const;
     const std::vector<CListData*>& displayedRows() const { return m_displayed; }
-    bool isDisplayed(const CListData* record) const { return m_displayedSet.contains(const_cast<CListData*>(record)); }
+    bool isDisplayed(const CListData* record) const { return record->inDisplayedRows(); }
     CListData* appendRecord(std::unique_ptr<CListData> record);
     // Shows (appends) or hides a record; `rowHint` is its row when known, else -1.
     void setDisplayed(CListData* record, bool show, int rowHint = -1);
@@ -125,7 +124,7 @@ private:
     // Visits the displayed rows in order under progress (string textId) and the cancel test.
     void forEachDisplayedRow(int textId, const std::function<void(size_t)>& visit);
     // Deletes the records in `doomed` from the rows and the project.
-    void eraseRecords(const std::unordered_set<CListData*>& doomed);
+    void eraseRecords(std::vector<CListData*> doomed);
     std::vector<int> selectedRows();
     void notify(DocHint hint, CListData* record = nullptr);
     void refreshViews(); // HINT_APPLY_MARKS, then HINT_REFRESH
@@ -143,7 +142,6 @@ private:
 
     std::vector<std::unique_ptr<CListData>> m_records;
     std::vector<CListData*> m_displayed;
-    std::unordered_set<CListData*> m_displayedSet;
     CProjektData m_params;
     SearchCriteria m_criteria;
     SearchHistory m_history;

@@ -8,9 +8,9 @@
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/catalogue/SettingsKeys.h"
+#include "core/document/DuplicateRows.h"
 #include "core/fileops/FileDeletion.h"
 
-#include <unordered_set>
 
 namespace rh {
 
@@ -24,15 +24,15 @@ void CRillenhofDoc::removeMarkedRows()
                                               : DeleteChoice {};
     if (!choice.yes)
         return;
-    std::unordered_set<CListData*> doomed;
+    std::vector<CListData*> doomed;
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         CListData* r = m_displayed[static_cast<size_t>(*it)];
         if (choice.deleteFiles) // a file that cannot be deleted is reported; the row goes anyway
             deleteFileAndDirectory(nativePathOf(*r), choice.toTrash ? DeleteMode::ToTrash : DeleteMode::Direct, nullptr,
                                    m_env.messages);
-        doomed.insert(r);
+        doomed.push_back(r);
     }
-    eraseRecords(doomed);
+    eraseRecords(std::move(doomed));
     setRowCount();
     m_modified = true;
     refreshViews();
@@ -42,16 +42,13 @@ void CRillenhofDoc::removeDuplicates()
 {
     if (displayedCount() < 2)
         return;
-    // From the last row up: of rows with the same file the lowest stays. The key is the
-    // native path: one file, whatever separators the stored paths use.
-    std::unordered_set<std::string> seen;
-    seen.reserve(20011);
-    std::unordered_set<CListData*> doomed;
-    for (auto it = m_displayed.rbegin(); it != m_displayed.rend(); ++it) {
-        if (!seen.insert(toUpperCodePage(nativePathOf(**it))).second)
-            doomed.insert(*it);
-    }
-    eraseRecords(doomed);
+    // The key is the native path: one file, whatever separators the stored paths use.
+    const std::vector<uint8_t> duplicate = findDuplicateRows(m_displayed, m_params);
+    std::vector<CListData*> doomed;
+    for (size_t i = 0; i < duplicate.size(); ++i)
+        if (duplicate[i])
+            doomed.push_back(m_displayed[i]);
+    eraseRecords(std::move(doomed));
     setRowCount();
     m_modified = true;
     refreshViews();
