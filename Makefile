@@ -27,6 +27,7 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bin/rillenhof_bench
 	./$(BUILD_DIR)/bin/rillenhof_list_bench
+	./$(BUILD_DIR)/bin/rillenhof_cli_bench
 
 install: build
 	cmake --install $(BUILD_DIR)

@@ -9,16 +9,20 @@
 //   heap_bytes_per_record  bytes held by malloc per loaded record
 //
 // Run: rillenhof_bench --benchmark_filter=Project
+#include "SyntheticProject.h"
 #include "core/base/Guid.h"
 #include "core/catalogue/ProjectReader.h"
 #include "core/catalogue/ProjectWriter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -29,57 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-const char* const kArtists[] = {"Die Ärzte", "The Beatles", "Herbert Grönemeyer", "Antonín Dvořák",
-                                "Wolfgang Amadeus Mozart", "Pink Floyd", "Nena", "Kraftwerk",
-                                "Ludwig van Beethoven", "Fleetwood Mac", "坂本龍一", "Element of Crime"};
-const char* const kWords[] = {"Liebe", "Nacht", "Sommer", "Straße", "Herz", "Blue", "Moon", "Rain", "Zeit",
-                              "Reise", "Licht", "Traum", "Fire", "Walzer", "Sinfonie", "Regen", "Wind"};
-const char* const kGenres[] = {"Rock", "Pop", "Klassik", "Jazz", "Electronic", "Schlager", "Soundtrack"};
-
-std::string words(std::mt19937& rng, int count)
-{
-    std::string s;
-    for (int i = 0; i < count; ++i) {
-        if (i)
-            s += ' ';
-        s += kWords[rng() % std::size(kWords)];
-    }
-    return s;
-}
-
-// A record with field lengths as in a real collection: paths of 60 to 110 characters,
-// titles of a few words, comments on a third of the records, GUID and both dates.
-CListData syntheticRecord(std::mt19937& rng, int i)
-{
-    const std::string artist = kArtists[rng() % std::size(kArtists)];
-    const std::string album = words(rng, 1 + static_cast<int>(rng() % 3));
-    const std::string title = words(rng, 1 + static_cast<int>(rng() % 4));
-    const int year = 1960 + static_cast<int>(rng() % 60);
-    const int track = 1 + i % 14;
-    CListData r("C:\\Musik\\" + artist + "\\" + album + " (" + std::to_string(year) + ")\\"
-                + (track < 10 ? "0" : "") + std::to_string(track) + " - " + title + ".mp3");
-    r.m_nDateigroesse = 2000000 + static_cast<int32_t>(rng() % 8000000);
-    r.setVersion("MPEG 1");
-    r.setLayer("Layer III");
-    r.m_nBitRate = (rng() % 4) ? 192 : 320;
-    r.m_bVBR = static_cast<int32_t>(rng() % 2);
-    r.m_nSampleRate = 44100;
-    r.setKanal("Joint Stereo");
-    r.m_nLaenge = 120 + static_cast<int32_t>(rng() % 300);
-    r.setInterpret(artist);
-    r.setTitel(title);
-    r.m_nTrack = track;
-    r.setAlbum(album);
-    r.m_nJahr = year;
-    r.setGenre(kGenres[rng() % std::size(kGenres)]);
-    if (rng() % 3 == 0)
-        r.setKommentar("Aufgenommen in " + words(rng, 3));
-    if (rng() % 4 == 0)
-        r.setBewertung("****");
-    r.m_dtDatei = rh::DateTime(40000.0 + static_cast<double>(rng() % 5000) + 0.5);
-    return r;
-}
 
 struct Corpus {
     std::vector<CListData> records;
@@ -113,7 +66,7 @@ Corpus& corpus(size_t count)
         std::mt19937 rng(4711);
         slot->records.reserve(count);
         for (size_t i = 0; i < count; ++i)
-            slot->records.push_back(syntheticRecord(rng, static_cast<int>(i)));
+            slot->records.push_back(rhbench::syntheticRecord(rng, static_cast<int>(i)));
         for (CListData& r : slot->records)
             slot->pointers.push_back(&r);
         slot->path = (benchFolder() / ("projekt-" + std::to_string(count) + ".rhof")).string();
@@ -179,6 +132,13 @@ long residentBytes()
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
+// Bytes held by malloc, the large blocks it maps on its own included.
+size_t heapBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 void BM_ProjectWrite(benchmark::State& state)
 {
     Corpus& c = corpus(static_cast<size_t>(state.range(0)));
@@ -212,7 +172,7 @@ void BM_ProjectRead(benchmark::State& state)
         plain += plainRead(c.path, c.fileSize);
         rh::NullProgress progress;
         const long rssBefore = residentBytes();
-        const size_t heapBefore = mallinfo2().uordblks;
+        const size_t heapBefore = heapBytes();
         const auto start = Clock::now();
         rh::ProjectReadResult result = rh::readProjectFile(c.path, {}, progress);
         const auto took = Clock::now() - start;
@@ -221,7 +181,7 @@ void BM_ProjectRead(benchmark::State& state)
         ours += took;
         state.SetIterationTime(seconds(took));
         const double n = static_cast<double>(result.records.size());
-        heapPerRecord = static_cast<double>(mallinfo2().uordblks - heapBefore) / n;
+        heapPerRecord = static_cast<double>(heapBytes() - heapBefore) / n;
         if (c.firstLoad) // later loads reuse pages freed by the one before
             rssPerRecord = static_cast<double>(residentBytes() - rssBefore) / n;
         c.firstLoad = false;
@@ -235,7 +195,33 @@ void BM_ProjectRead(benchmark::State& state)
     state.counters["sizeof_CListData"] = static_cast<double>(sizeof(CListData));
 }
 
+// Not a speed: the file read and written again must come out byte for byte the same.
+void BM_ProjectRoundTrip(benchmark::State& state)
+{
+    Corpus& c = corpus(static_cast<size_t>(state.range(0)));
+    const std::string copy = c.path + ".copy";
+    bool same = false;
+    for (auto _ : state) {
+        rh::NullProgress progress;
+        const auto start = Clock::now();
+        rh::ProjectReadResult read = rh::readProjectFile(c.path, {}, progress);
+        std::vector<CListData*> pointers;
+        for (const auto& r : read.records)
+            pointers.push_back(r.get());
+        rh::saveProjectFile(copy, read.params, pointers, {}, progress);
+        state.SetIterationTime(seconds(Clock::now() - start));
+        std::ifstream a(c.path, std::ios::binary);
+        std::ifstream b(copy, std::ios::binary);
+        same = std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
+    }
+    fs::remove(copy);
+    state.counters["byte_exact"] = same ? 1 : 0;
+    if (!same)
+        state.SkipWithError("die wieder geschriebene Projektdatei weicht ab");
+}
+
 BENCHMARK(BM_ProjectWrite)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProjectRead)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProjectRoundTrip)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
