@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace rh {
 namespace {
@@ -67,24 +68,10 @@ private:
 
 void feedCodePoint(Feed& feed, char32_t cp)
 {
-    // As appendUtf8 writes it.
-    if (cp >= 0xDC80 && cp <= 0xDCFF) {
-        feed.byte(static_cast<uint8_t>(cp - 0xDC00));
-    } else if (cp < 0x80) {
-        feed.byte(static_cast<uint8_t>(cp));
-    } else if (cp < 0x800) {
-        feed.byte(static_cast<uint8_t>(0xC0 | (cp >> 6)));
-        feed.byte(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        feed.byte(static_cast<uint8_t>(0xE0 | (cp >> 12)));
-        feed.byte(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-        feed.byte(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
-    } else {
-        feed.byte(static_cast<uint8_t>(0xF0 | (cp >> 18)));
-        feed.byte(static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F)));
-        feed.byte(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-        feed.byte(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
-    }
+    std::string bytes; // as toUpperCodePage writes it; short enough to stay in the string itself
+    appendUtf8(bytes, cp);
+    for (const char b : bytes)
+        feed.byte(static_cast<uint8_t>(b));
 }
 
 } // namespace
