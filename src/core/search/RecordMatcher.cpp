@@ -76,6 +76,9 @@ RecordMatcher::RecordMatcher(const SearchCriteria& c)
     addText(ListText::Kommentar, c.kommentar);
     addText(ListText::Suchbegriff, c.suchbegriff);
     addText(ListText::Titel, c.titel);
+    // AND and OR give the same result in any order: the shared fields, each decided once
+    // per distinct text, are tested first.
+    std::stable_partition(m_texts.begin(), m_texts.end(), [](const TextCriterion& t) { return !t.byPoolId.empty(); });
     m_criteriaCount = static_cast<int>(m_texts.size()) + (m_von != -1) + (m_bis != -1);
     m_or = c.oder && m_criteriaCount >= 2;
 }

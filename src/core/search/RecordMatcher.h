@@ -57,7 +57,7 @@ private:
 
     SearchScope m_scope;
     SearchFileTypes m_types;
-    std::vector<TextCriterion> m_texts; // in the order the search tests them
+    std::vector<TextCriterion> m_texts; // in the order the search tests them (shared fields first)
     int m_von = -1;
     int m_bis = -1;
     int m_criteriaCount = 0;
