@@ -1,5 +1,6 @@
-// rillenhof-cli list DATEI.rhof [--columns LISTE]: a header line and one line per record,
-// tab-separated, each cell the column's display text.
+// rillenhof-cli list DATEI.rhof [--columns LISTE] [--kennzeichen]: a header line and one line
+// per record, tab-separated, each cell the column's display text; --kennzeichen puts the
+// marked (M) and navigation (N) flags first.
 #include "cli/CliProject.h"
 #include "cli/Command.h"
 #include "cli/RecordTable.h"
@@ -11,11 +12,14 @@ namespace {
 
 int runList(const rhcli::Args& args)
 {
-    const char* usage = "Aufruf: rillenhof-cli list DATEI.rhof [--columns LISTE]";
+    const char* usage = "Aufruf: rillenhof-cli list DATEI.rhof [--columns LISTE] [--kennzeichen]";
     std::string path;
     std::vector<int> columns;
+    bool flags = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--columns") {
+        if (args[i] == "--kennzeichen" && !flags) {
+            flags = true;
+        } else if (args[i] == "--columns") {
             if (i + 1 >= args.size() || !columns.empty())
                 return rhcli::fail(usage);
             std::string bad;
@@ -37,10 +41,10 @@ int runList(const rhcli::Args& args)
     records.reserve(project->records.size());
     for (const auto& record : project->records)
         records.push_back(record.get());
-    return rhcli::printRecordTable(records, rhcli::columnsOrDefault(std::move(columns)));
+    return rhcli::printRecordTable(records, rhcli::columnsOrDefault(std::move(columns)), flags);
 }
 
-const rhcli::Registration reg {"list", "list DATEI.rhof [--columns LISTE]",
+const rhcli::Registration reg {"list", "list DATEI.rhof [--columns LISTE] [--kennzeichen]",
                                "Datensätze als Tabelle (Spalten 0 bis 28, durch Komma getrennt)", &runList};
 
 } // namespace

@@ -101,15 +101,20 @@ std::vector<int> columnsOrDefault(std::vector<int> columns)
     return columns;
 }
 
-int printRecordTable(std::span<const CListData* const> records, const std::vector<int>& columns)
+int printRecordTable(std::span<const CListData* const> records, const std::vector<int>& columns, bool flags)
 {
-    std::vector<std::string> cells(columns.size());
+    const size_t first = flags ? 1 : 0;
+    std::vector<std::string> cells(first + columns.size());
+    if (flags)
+        cells[0] = "Kennzeichen";
     for (size_t i = 0; i < columns.size(); ++i)
-        cells[i] = headerText(columns[i]);
+        cells[first + i] = headerText(columns[i]);
     printRow(cells);
     for (const CListData* record : records) {
+        if (flags)
+            cells[0] = std::string(record->isMarked() ? "M" : "") + (record->hasNavigation() ? "N" : "");
         for (size_t i = 0; i < columns.size(); ++i)
-            cells[i] = rh::displayText(*record, columns[i]);
+            cells[first + i] = rh::displayText(*record, columns[i]);
         printRow(cells);
     }
     return std::fflush(stdout) == 0 ? 0 : fail("Die Ausgabe konnte nicht geschrieben werden.");

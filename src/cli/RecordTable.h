@@ -32,6 +32,8 @@ std::string badColumnText(const std::string& bad);
 std::vector<int> columnsOrDefault(std::vector<int> columns);
 
 // Prints the table to stdout; the exit code (1 with a message when the output failed).
-int printRecordTable(std::span<const CListData* const> records, const std::vector<int>& columns);
+// With `flags` a first column "Kennzeichen" shows M for a row stored as marked and N for a
+// navigation mark.
+int printRecordTable(std::span<const CListData* const> records, const std::vector<int>& columns, bool flags = false);
 
 } // namespace rhcli

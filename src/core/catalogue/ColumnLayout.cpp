@@ -120,7 +120,7 @@ void ColumnLayout::resetSortDirections()
         e.cSortDir = 1;
 }
 
-std::vector<ColumnChoice> sortColumnChoices(const ColumnLayout& layout, const Profile& settings)
+std::vector<ColumnChoice> shownColumnChoices(const ColumnLayout& layout, const Profile& settings)
 {
     std::vector<ColumnChoice> choices;
     for (int c = 0; c < ColumnLayout::kColumns; ++c) {
@@ -133,6 +133,12 @@ std::vector<ColumnChoice> sortColumnChoices(const ColumnLayout& layout, const Pr
             text += loadString(226);
         choices.push_back({std::move(text), c});
     }
+    return choices;
+}
+
+std::vector<ColumnChoice> sortColumnChoices(const ColumnLayout& layout, const Profile& settings)
+{
+    std::vector<ColumnChoice> choices = shownColumnChoices(layout, settings);
     std::stable_sort(choices.begin(), choices.end(),
                      [](const ColumnChoice& a, const ColumnChoice& b) { return compareNoCaseAZ(a.text, b.text) < 0; });
     choices.insert(choices.begin(), ColumnChoice {std::string(loadString(412)), -1});

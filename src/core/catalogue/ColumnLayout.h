@@ -67,6 +67,10 @@ struct ColumnChoice {
     bool operator==(const ColumnChoice&) const = default;
 };
 
+// Every shown column with its header text ("*" with " (Kennzeichen)" for the icon column),
+// in identifier order.
+std::vector<ColumnChoice> shownColumnChoices(const ColumnLayout& layout, const Profile& settings);
+
 // " " (no key, -1) first, then every shown column with its header text ("*" with
 // " (Kennzeichen)" for the icon column), ordered by text as a sorted combo box orders them.
 std::vector<ColumnChoice> sortColumnChoices(const ColumnLayout& layout, const Profile& settings);

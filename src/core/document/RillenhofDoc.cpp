@@ -176,7 +176,31 @@ void CRillenhofDoc::clear()
 
 void CRillenhofDoc::sort(const COMPAREPARAMETER& param)
 {
-    // The selection follows the records: mark the selected ones, sort, select the marked.
+    reorderFollowingSelection([&] {
+        m_lastSort = param;
+        notify(HINT_SORT); // the list shows the arrow of the first key
+        sortRecords(m_displayed, param);
+    });
+}
+
+void CRillenhofDoc::arrangeDisplayed(const std::vector<size_t>& order)
+{
+    if (order.size() != m_displayed.size())
+        return;
+    reorderFollowingSelection([&] {
+        m_lastSort = COMPAREPARAMETER();
+        notify(HINT_SORT); // no key order: no arrow
+        std::vector<CListData*> arranged;
+        arranged.reserve(order.size());
+        for (size_t from : order)
+            arranged.push_back(m_displayed[from]);
+        m_displayed = std::move(arranged);
+    });
+}
+
+void CRillenhofDoc::reorderFollowingSelection(const std::function<void()>& reorder)
+{
+    // Mark the selected rows, reorder, select the marked.
     const std::vector<int> selected = selectedRows();
     const int focus = m_env.selection ? m_env.selection->focusedRow() : -1;
     CListData* focused = nullptr;
@@ -185,15 +209,19 @@ void CRillenhofDoc::sort(const COMPAREPARAMETER& param)
         if (row == focus)
             focused = m_displayed[static_cast<size_t>(row)];
     }
-    m_lastSort = param;
-    notify(HINT_SORT); // the list shows the arrow of the first key
-    sortRecords(m_displayed, param);
+    reorder();
     const std::vector<int> rows = takeMarkedRows();
     int focusRow = -1;
     if (focused)
         focusRow = static_cast<int>(std::find(m_displayed.begin(), m_displayed.end(), focused) - m_displayed.begin());
     if (m_env.selection)
         m_env.selection->setSelection(rows, focusRow);
+    notify(HINT_REFRESH);
+}
+
+void CRillenhofDoc::recordsChanged()
+{
+    m_modified = true;
     notify(HINT_REFRESH);
 }
 

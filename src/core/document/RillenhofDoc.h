@@ -100,6 +100,12 @@ public:
     // Checks and takes the criteria, adds them to the history and runs the search.
     std::optional<SearchCriteriaError> search(const SearchCriteria& criteria);
     void applyResultSort();
+    // Puts the displayed rows in a new order: row p shows the record that was at row
+    // order[p] (each row once). Selection and focus follow their records, as after a sort;
+    // the rows have no key order afterwards.
+    void arrangeDisplayed(const std::vector<size_t>& order);
+    // After a dialog edited records: the project is modified and the views show the new texts.
+    void recordsChanged();
 
     // --- row operations (commands of the list)
     void removeMarkedRows();
@@ -127,6 +133,8 @@ private:
     void eraseRecords(std::vector<CListData*> doomed);
     std::vector<int> selectedRows();
     void notify(DocHint hint, CListData* record = nullptr);
+    // Runs `reorder` on the displayed rows; selection and focus follow their records.
+    void reorderFollowingSelection(const std::function<void()>& reorder);
     void refreshViews(); // HINT_APPLY_MARKS, then HINT_REFRESH
     void setRowCount();
     void clearSelection();

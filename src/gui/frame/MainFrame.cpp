@@ -85,6 +85,7 @@ MainFrame::MainFrame(QWidget* parent)
     buildDialogCommands();
     buildFileOpsCommands();
     buildPlayerCommands();
+    buildEditingCommands();
     restorePlacement();
 
     m_fileCommands.onChanged = [this] { documentChanged(); };
@@ -105,6 +106,8 @@ MainFrame::~MainFrame()
     m_document.setEnvironment({});
     delete m_lyrics.window();
     delete m_playWindow.window();
+    delete m_searchReplace.window();
+    delete m_navigation.window();
     delete m_splitter;
     m_splitter = nullptr;
     m_list = nullptr;

@@ -15,6 +15,10 @@
 #include "gui/dialogs/fileops/DlgKopierenEx.h"
 #include "gui/player/DlgPlayfenster.h"
 #include "gui/tools/DlgLiedtext.h"
+#include "core/editing/TextReplace.h"
+#include "gui/dialogs/editing/DlgNavigation.h"
+#include "gui/dialogs/editing/DlgSuchenErsetzen.h"
+#include "gui/dialogs/editing/EditingContext.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -55,6 +59,8 @@ public:
     CTextView* form() const { return m_form; }
     CDlgLiedtext* lyricsWindow() const { return m_lyrics.window(); }
     CDlgLiedtext* showLyricsWindow();
+    CDlgSuchenErsetzen* searchReplaceWindow() const { return m_searchReplace.window(); }
+    CDlgNavigation* navigationWindow() const { return m_navigation.window(); }
     DocumentCommands& fileCommands() { return m_fileCommands; }
     ProgressPort& progress() { return m_progress; }
     MessagePort& messages() { return m_messages; }
@@ -99,6 +105,10 @@ private:
     void copyFiles();
     void filesChanged();
     void buildPlayerCommands();
+    void buildEditingCommands();
+    EditingContext editingContext();
+    void editGroupTexts();
+    void showNavigation();
     SearchDialogContext searchContext() const;
     void search();
     void sortWithDialog();
@@ -126,6 +136,9 @@ private:
     CMyListView* m_list = nullptr;
     CTextView* m_form = nullptr;
     ToolWindowSlot<CDlgLiedtext> m_lyrics;
+    ToolWindowSlot<CDlgSuchenErsetzen> m_searchReplace;
+    ToolWindowSlot<CDlgNavigation> m_navigation;
+    ReplaceOptions m_replaceOptions; // kept while the program runs
     std::unique_ptr<GuiDocDialogs> m_docDialogs;
     RecentFilesMenu* m_recent = nullptr;
     QHash<int, QAction*> m_actions;

@@ -7,6 +7,7 @@
 #include "gui/listview/ProjectListModel.h"
 
 #include "gui/GuiTestSupport.h"
+#include "gui/frame/FrameWithRows.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -19,24 +20,7 @@ namespace cmd = rh::cmd;
 
 namespace {
 
-class ListCommandsTest : public ::testing::Test {
-protected:
-    ListCommandsTest()
-    {
-        for (const char* title : {"Erste", "Zweite", "Dritte", "Vierte"}) {
-            auto r = std::make_unique<CListData>(std::string("/m/") + title + ".wav");
-            r->setTitel(title);
-            frame.document().setDisplayed(frame.document().appendRecord(std::move(r)), true);
-        }
-        frame.listView()->setRowCount(frame.document().displayedCount());
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    }
-    rh::CMyListView& list() { return *frame.listView(); }
-
-    rhtest::ScopedSettings settings;
-    rh::MainFrame frame;
-};
+class ListCommandsTest : public rhtest::FrameWithRows {};
 
 TEST_F(ListCommandsTest, FormShowsTheOneSelectedRecord)
 {

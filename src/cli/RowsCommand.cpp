@@ -1,0 +1,41 @@
+#include "cli/RowsCommand.h"
+
+#include "cli/RecordTable.h"
+#include "core/base/Format.h"
+#include "core/base/StringTable.h"
+
+#include <cstdio>
+
+namespace rhcli {
+
+bool RowsCommand::parse(const Args& given, std::span<const std::string_view> valueOptions,
+                        std::initializer_list<std::string_view> flags)
+{
+    Args args = given;
+    if ((m_saves && !m_target.take(args)) || !m_scope.take(args, valueOptions))
+        return false;
+    if (!m_args.parse(args, valueOptions, flags))
+        return fail(m_usage) == 0;
+    return true;
+}
+
+bool RowsCommand::open()
+{
+    if (!openDocumentOrReport(m_doc, m_args.path))
+        return false;
+    auto rows = m_scope.rows(m_doc);
+    if (!rows)
+        return false;
+    m_rows = std::move(*rows);
+    return true;
+}
+
+int RowsCommand::saveAndReport(int changed)
+{
+    if (const int saved = save(); saved != 0)
+        return saved;
+    std::fputs((rh::format(rh::loadString(318), changed) + "\n").c_str(), stdout);
+    return 0;
+}
+
+} // namespace rhcli
