@@ -1,6 +1,6 @@
 #include "cli/RowsCommand.h"
 
-#include "cli/RecordTable.h"
+#include "cli/ScopedRows.h"
 #include "core/base/Format.h"
 #include "core/base/StringTable.h"
 
@@ -21,9 +21,7 @@ bool RowsCommand::parse(const Args& given, std::span<const std::string_view> val
 
 bool RowsCommand::open()
 {
-    if (!openDocumentOrReport(m_doc, m_args.path))
-        return false;
-    auto rows = m_scope.rows(m_doc);
+    auto rows = openScopedRows(m_doc, m_args.path, m_scope);
     if (!rows)
         return false;
     m_rows = std::move(*rows);
