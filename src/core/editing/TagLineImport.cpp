@@ -94,12 +94,13 @@ TagLinesResult readTagLines(const std::string& path)
         result.message = format("Die Datei „%s“ ist größer als 1 MB und wird nicht eingelesen.", path);
         return result;
     }
-    const FileContent content(path);
+    FileContent content(path);
+    const size_t filled = content.ok() ? content.fill(content.size()) : 0;
     if (!content.ok()) {
         result.message = content.errorText();
         return result;
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(content.data()), content.size());
+    const std::string_view bytes(reinterpret_cast<const char*>(content.data()), filled);
     if (bytes.find('\0') != std::string_view::npos) {
         result.message = format("Die Datei „%s“ ist keine Textdatei.", path);
         return result;
