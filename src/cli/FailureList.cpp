@@ -10,9 +10,14 @@ namespace rhcli {
 
 void printFailures(int titleId, const std::vector<rh::FailedFile>& failed)
 {
+    printFailures(std::string(rh::loadString(titleId)), failed);
+}
+
+void printFailures(const std::string& title, const std::vector<rh::FailedFile>& failed)
+{
     if (failed.empty())
         return;
-    std::fprintf(stderr, "%s\n", std::string(rh::loadString(titleId)).c_str());
+    std::fprintf(stderr, "%s\n", title.c_str());
     for (const rh::FailedFile& f : failed)
         std::fprintf(stderr, "%s\t%s\n", f.path.c_str(), f.reason.c_str());
 }

@@ -187,6 +187,14 @@ bool AtomicFile::write(const char* data, size_t size)
     return true;
 }
 
+std::string AtomicFile::contentPath() const
+{
+    if (m_error != 0 || m_fd < 0)
+        return {};
+    // The unnamed file is reached through its descriptor's link in /proc.
+    return m_temp.empty() ? "/proc/self/fd/" + std::to_string(m_fd) : m_temp;
+}
+
 bool AtomicFile::commit()
 {
     if (m_error == 0 && m_fd < 0)

@@ -21,6 +21,9 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool write(const char* data, size_t size) override;
+    // A name under which a library that insists on opening a file itself can write the
+    // content instead of write(); valid until commit(). Empty after a failure.
+    std::string contentPath() const;
     // Flushes and puts the file in the target's place. False on any failure so far.
     bool commit();
 

@@ -4,6 +4,7 @@
 #include "core/base/StringTable.h"
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/ordering/RecordSort.h"
+#include "core/search/WantList.h"
 
 #include <algorithm>
 
@@ -287,6 +288,36 @@ void CRillenhofDoc::displayMatching(size_t from, size_t to, size_t hiddenFrom, c
         if (i < hiddenFrom && matcher.matches(*r))
             setDisplayed(r, true);
     }
+}
+
+int CRillenhofDoc::showWantListMatches(std::string_view artist, std::string_view title)
+{
+    progress().clearCancel();
+    clearSelection();
+    for (const auto& r : m_records)
+        r->m_wFlags = static_cast<uint16_t>(r->m_wFlags & ~(LD_SICHTBAR | LD_MARKIERT));
+    for (CListData* r : m_displayed)
+        r->setInDisplayedRows(false);
+    m_displayed.clear();
+    setRowCount();
+    m_lastSort = COMPAREPARAMETER();
+    notify(HINT_SORT); // no sort arrow
+    progress().start(recordCount(), 312);
+    Ticker ticker;
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (ticker.due()) {
+            progress().position(static_cast<int>(i));
+            if (progress().cancelRequested())
+                break; // the records tested so far stay
+        }
+        CListData* r = m_records[i].get();
+        if (matchesWantPrefixes(*r, artist, title))
+            setDisplayed(r, true);
+    }
+    progress().end();
+    setRowCount();
+    refreshViews();
+    return displayedCount();
 }
 
 // --- showing rows

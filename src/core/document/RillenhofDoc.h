@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rh {
@@ -100,6 +101,11 @@ public:
     // Checks and takes the criteria, adds them to the history and runs the search.
     std::optional<SearchCriteriaError> search(const SearchCriteria& criteria);
     void applyResultSort();
+    // The search of the want list: every record of the project (not only the displayed ones)
+    // whose artist starts with `artist` and whose title starts with `title` (A to Z folded)
+    // becomes a displayed row, in project order; no row is selected, the rows have no sort
+    // order. ESC keeps the matches found so far. Returns the number of rows.
+    int showWantListMatches(std::string_view artist, std::string_view title);
     // Puts the displayed rows in a new order: row p shows the record that was at row
     // order[p] (each row once). Selection and focus follow their records, as after a sort;
     // the rows have no key order afterwards.
