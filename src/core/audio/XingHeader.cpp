@@ -14,6 +14,8 @@ uint32_t be32(std::string_view s, size_t pos)
 }
 
 constexpr size_t kVbriOffset = 4 + 32; // always 32 bytes after the header, whatever the mode
+constexpr size_t kTocBytes = 100;
+constexpr size_t kLameDelayOffset = 21; // 12 bits delay, 12 bits padding, from the start of "LAME"
 
 } // namespace
 
@@ -40,8 +42,17 @@ std::optional<XingInfo> readXingHeader(std::string_view file, const MpegFrameAt&
                 x.frames = be32(file, p);
                 p += 4;
             }
-            if ((flags & 2) && p + 4 <= file.size())
+            if ((flags & 2) && p + 4 <= file.size()) {
                 x.bytes = be32(file, p);
+                p += 4;
+            }
+            p += (flags & 4) ? kTocBytes : 0;
+            p += (flags & 8) ? 4 : 0;
+            if (p + kLameDelayOffset + 3 <= file.size() && file.substr(p, 4) == "LAME") {
+                const uint32_t both = be32(file, p + kLameDelayOffset - 1) & 0xffffffu;
+                x.encoderDelay = static_cast<int>(both >> 12);
+                x.encoderPadding = static_cast<int>(both & 0xfffu);
+            }
             return x;
         }
     }

@@ -16,6 +16,10 @@ struct XingInfo {
     int sampleRate = 0;
     int samplesPerFrame = 0;
     bool isVbr = false;  // "Xing" or "VBRI" (VBR) rather than "Info" (CBR written by LAME)
+    // From LAME's extension of the Xing/Info header: samples the encoder added before and
+    // after the audio (-1 without that extension).
+    int encoderDelay = -1;
+    int encoderPadding = -1;
 };
 
 // The VBR header of the given first frame; nothing when it has none.

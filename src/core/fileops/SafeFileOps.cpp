@@ -306,6 +306,33 @@ bool renameNoReplace(const std::string& from, const std::string& to, FileError* 
     return code == 0 || failWith(error, code);
 }
 
+FileOpResult renameToNewName(const std::string& from, const std::string& target, OnClash onClash)
+{
+    FileOpResult result;
+    const int code = claimName(target, onClash, [&](const std::string& to) { return renameWithoutReplacing(from, to); },
+                               result);
+    result.ok = code == 0;
+    if (!result.ok)
+        result.error = errorOf(code);
+    return result;
+}
+
+FileOpResult createNewFile(const std::string& target, OnClash onClash, int& fd)
+{
+    FileOpResult result;
+    fd = -1;
+    const int code = claimName(target, onClash,
+                               [&](const std::string& path) {
+                                   fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                                   return fd >= 0 ? 0 : errno;
+                               },
+                               result);
+    result.ok = code == 0;
+    if (!result.ok)
+        result.error = errorOf(code);
+    return result;
+}
+
 FileOpResult copyToNewFile(const std::string& source, const std::string& target, const CopyOptions& options)
 {
     PendingCopy copy(source, target, options);

@@ -54,6 +54,14 @@ struct FileOpResult {
     FileError error;          // why it failed
 };
 
+// Renames a finished file (e.g. a temporary file in the target folder) to `target`, or on a
+// clash as `onClash` says; never replaces anything.
+FileOpResult renameToNewName(const std::string& from, const std::string& target, OnClash onClash);
+
+// Creates a new, empty file (O_EXCL, mode 0644 less the umask) at `target` or on a clash as
+// `onClash` says, and opens it for writing; `fd` is the open descriptor (close-on-exec) or -1.
+FileOpResult createNewFile(const std::string& target, OnClash onClash, int& fd);
+
 // Copies a regular file into a new file at `target`. The target's folder must exist.
 FileOpResult copyToNewFile(const std::string& source, const std::string& target, const CopyOptions& options = {});
 

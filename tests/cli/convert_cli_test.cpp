@@ -1,0 +1,146 @@
+// rillenhof-cli convert: the argument lists it would run, the files it makes with a stand-in
+// encoder, the files it cannot convert, and Ctrl-C while encoders run.
+#include "CliProjectFile.h"
+#include "core/base/StringTable.h"
+#include "core/catalogue/ListData.h"
+#include "support/AudioFixtures.h"
+#include "support/FakeEncoder.h"
+#include "support/RunProcess.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using rhtest::runCli;
+
+namespace {
+
+class ConvertCli : public ::testing::Test {
+protected:
+    ConvertCli() { fs::create_directories(m_dir.file("aus")); }
+
+    // A project with the given files (made empty), titles "Lied 0", "Lied 1" …
+    void make(const std::vector<std::string>& files)
+    {
+        std::vector<CListData> records;
+        for (size_t i = 0; i < files.size(); ++i) {
+            CListData& r = records.emplace_back(m_dir.write("musik/" + files[i], std::string(10000, 'x')));
+            r.setTitel("Lied " + std::to_string(i));
+            r.setInterpret("Müller");
+            r.m_nJahr = -1;
+        }
+        rhtest::writeProjectFile(project(), records);
+    }
+    std::string project() const { return m_dir.file("p.rhof"); }
+    std::string out(const std::string& name = {}) const { return m_dir.file("aus/" + name); }
+
+    rhtest::TempDir m_dir;
+};
+
+TEST_F(ConvertCli, ArgumentsOnlyPrintsEachJobAndListsWhatCannotBeConverted)
+{
+    make({"a.mp3", "b.wma", "c.wav"});
+    const auto r = runCli({"convert", project(), "--ausgabe", out(), "--nur-argumente", "--lame", "/bin/true",
+                           "--typ", "vbr", "--qualitaet", "100", "--filter", "mit", "--hochpass", "700",
+                           "--tiefpass", "aus", "--lautstaerke", "-9", "--tag", "titel=kartei", "--tag",
+                           "album=text:Grüße \"live\"", "--tag", "interpret=leer"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.out,
+              "/bin/true --mp3input -q 5 --vbr-old -V 0 --scale 0.1 --highpass 0.700 --nohist -S "
+              "--strictly-enforce-ISO --add-id3v2 --ignore-tag-errors --tl \"Grüße \\\"live\\\"\" --tt \"Lied 0\" - "
+                  + out("a.MP3") + "\n"
+              "/bin/true -q 5 --vbr-old -V 0 --scale 0.1 --highpass 0.700 --nohist -S --strictly-enforce-ISO "
+              "--add-id3v2 --ignore-tag-errors --tl \"Grüße \\\"live\\\"\" --tt \"Lied 2\" - "
+                  + out("c.MP3") + "\n");
+    EXPECT_NE(r.err.find(std::string(rh::loadString(346))), std::string::npos);
+    EXPECT_NE(r.err.find(m_dir.file("musik/b.wma")), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(out()));
+}
+
+TEST_F(ConvertCli, RefusesBadOptionsAndAMissingFolderOrEncoder)
+{
+    make({"a.mp3"});
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string> {"--ausgabe", out(), "--bitrate", "100"},
+             {"--ausgabe", out(), "--qualitaet", "55"},
+             {"--ausgabe", out(), "--typ", "ogg"},
+             {"--ausgabe", out(), "--hochpass", "700"}, // without --filter mit
+             {"--ausgabe", out(), "--tag", "farbe=leer"},
+             {"--ausgabe", out(), "--threads", "17"},
+             {"--ausgabe", out("gibt/es/nicht"), "--lame", "/bin/true"},
+             {"--ausgabe", out(), "--lame", m_dir.file("kein-programm")},
+             {"--ausgabe", ""},
+         }) {
+        std::vector<std::string> all {"convert", project()};
+        all.insert(all.end(), args.begin(), args.end());
+        const auto r = runCli(all);
+        EXPECT_EQ(r.exitCode, 1) << args[args.size() - 1] << "\n" << r.err;
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+TEST_F(ConvertCli, ConvertsWithTheEncoderAndListsFailures)
+{
+    make({"a.mp3", "b.wav", "c.m4a"});
+    const rhtest::FakeEncoder fake(m_dir, rhtest::FakeMode::CopyFile, rhtest::makeMp3(m_dir, "f.mp3", {"-b", "64"}, 0.5),
+                                   0);
+    const auto r = runCli({"convert", project(), "--ausgabe", out(), "--lame", fake.path(), "--threads", "2",
+                           "--protokoll", "--zeilen", "1-3", "--tag", "titel=text:x"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.out.find(m_dir.file("musik/a.mp3") + " -> " + out("a.MP3")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(m_dir.file("musik/b.wav") + " -> " + out("b.MP3")), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(m_dir.file("musik/c.m4a")), std::string::npos);
+    EXPECT_TRUE(fs::exists(out("a.txt")));
+    EXPECT_TRUE(fs::exists(out("b.txt")));
+}
+
+TEST_F(ConvertCli, CtrlCStopsEveryEncoderAndLeavesNoOutput)
+{
+    make({"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"});
+    const rhtest::FakeEncoder fake(m_dir, rhtest::FakeMode::IgnoreTerm);
+    std::vector<std::string> args = {RILLENHOF_CLI, "convert", project(), "--ausgabe", out(), "--lame", fake.path(),
+                                     "--threads", "3", "--tag", "titel=text:7"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, m_dir.file("stdout").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, m_dir.file("stderr").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(rc, 0);
+
+    for (int i = 0; i < 1500 && fake.starts().size() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(-pid, SIGINT); // as a terminal does
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130) << rhtest::readFile(m_dir.file("stderr"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto starts = fake.starts();
+    EXPECT_EQ(starts.size(), 3u) << rhtest::readFile(m_dir.file("stderr")) << rhtest::readFile(m_dir.file("stdout"));
+    for (const auto& s : starts)
+        EXPECT_FALSE(rhtest::FakeEncoder::groupRuns(s.pid)) << s.pid;
+    EXPECT_TRUE(fs::is_empty(out()));
+}
+
+} // namespace
