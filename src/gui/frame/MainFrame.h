@@ -19,6 +19,7 @@
 #include "gui/dialogs/editing/DlgNavigation.h"
 #include "gui/dialogs/editing/DlgSuchenErsetzen.h"
 #include "gui/dialogs/editing/EditingContext.h"
+#include "gui/dialogs/search/DlgSearchMitCSV.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -78,6 +79,8 @@ public:
     WhatsNewWindow* whatsNewWindow() const;
     CDlgKopierenEx* showCopyEx();
     CDlgKopierenEx* copyExWindow() const { return m_copyEx.window(); }
+    CDlgSearchMitCSV* showSearchWithCsv();
+    CDlgSearchMitCSV* searchWithCsvWindow() const { return m_searchCsv.window(); }
     // Playing: the engine choice and volume, the window's own engines, the bar, the play window.
     PlayerHub& playerHub() { return *m_playerHub; }
     PlayerEngines* player() const { return m_player; }
@@ -102,6 +105,8 @@ private:
     void buildFileOpsCommands();
     FileOpsRows fileOpsRows() const;
     void renameFromTags();
+    void exportList();
+    void writePlaylist();
     void copyFiles();
     void filesChanged();
     void buildPlayerCommands();
@@ -145,6 +150,7 @@ private:
     QHash<int, std::function<void()>> m_handlers;
     ToolWindowSlot<WhatsNewWindow> m_whatsNew;
     ToolWindowSlot<CDlgKopierenEx> m_copyEx;
+    ToolWindowSlot<CDlgSearchMitCSV> m_searchCsv;
     bool m_placementStored = false;
     std::unique_ptr<PlayerHub> m_playerHub;
     PlayerEngines* m_player = nullptr;

@@ -2,9 +2,15 @@
 #include "gui/frame/MainFrame.h"
 
 #include "core/base/CommandIds.h"
+#include "core/catalogue/ColumnLayout.h"
+#include "core/catalogue/SettingsFile.h"
+#include "gui/dialogs/exporting/DlgExportListe.h"
+#include "gui/dialogs/exporting/DlgM3UListe.h"
 #include "gui/dialogs/fileops/DlgKopieren.h"
 #include "gui/dialogs/fileops/DlgTagToDateiname.h"
 #include "gui/listview/MyListView.h"
+
+#include <QHeaderView>
 
 namespace rh {
 
@@ -13,6 +19,9 @@ void MainFrame::buildFileOpsCommands()
     addHandler(cmd::TagToFileName, [this] { renameFromTags(); });
     addHandler(cmd::CopyAudioFiles, [this] { copyFiles(); });
     addHandler(cmd::ExtendedCopy, [this] { showCopyEx(); });
+    addHandler(cmd::Export, [this] { exportList(); });
+    addHandler(cmd::WriteM3u, [this] { writePlaylist(); });
+    addHandler(cmd::SearchWithCsv, [this] { showSearchWithCsv(); });
 }
 
 FileOpsRows MainFrame::fileOpsRows() const
@@ -45,6 +54,33 @@ void MainFrame::copyFiles()
 {
     CDlgKopieren dialog(fileOpsRows(), m_errorList, this);
     dialog.exec();
+}
+
+void MainFrame::exportList()
+{
+    // The check list in the header's item order; the export in the order the list shows.
+    const std::vector<int>& shown = m_list->columns().shown();
+    std::vector<ExportColumn> items;
+    for (int column : shown)
+        items.push_back({column, ColumnLayout::headerText(column, settings())});
+    std::vector<ExportColumn> displayed;
+    const QHeaderView* header = m_list->horizontalHeader();
+    for (int p = 0; p < header->count(); ++p)
+        if (const int k = header->logicalIndex(p); k >= 0 && k < static_cast<int>(items.size()) && !header->isSectionHidden(k))
+            displayed.push_back(items[static_cast<size_t>(k)]);
+    CDlgExportListe dialog(fileOpsRows(), items, displayed, this);
+    dialog.exec();
+}
+
+void MainFrame::writePlaylist()
+{
+    CDlgM3UListe dialog(fileOpsRows(), m_errorList, this);
+    dialog.exec();
+}
+
+CDlgSearchMitCSV* MainFrame::showSearchWithCsv()
+{
+    return m_searchCsv.show(this, [this](QWidget* parent) { return new CDlgSearchMitCSV(editingContext(), parent); });
 }
 
 CDlgKopierenEx* MainFrame::showCopyEx()
