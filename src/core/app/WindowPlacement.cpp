@@ -15,21 +15,36 @@ bool intersects(const WindowRect& a, const WindowRect& b)
 
 } // namespace
 
-std::optional<WindowRect> readMainWindowRect(const Profile& profile)
+const RectKeys kMainWindowRectKeys {key::kRillenhofLeft, key::kRillenhofTop, key::kRillenhofRight, key::kRillenhofBottom};
+const RectKeys kPictureWindowRectKeys {key::kBildfensterLeft, key::kBildfensterTop, key::kBildfensterRight,
+                                       key::kBildfensterBottom};
+const RectKeys kTagDumpWindowRectKeys {key::kShowAllTagsLeft, key::kShowAllTagsTop, key::kShowAllTagsRight,
+                                       key::kShowAllTagsBottom};
+
+std::optional<WindowRect> readWindowRect(const Profile& profile, const RectKeys& keys)
 {
-    const WindowRect r {profile.get(key::kRillenhofLeft), profile.get(key::kRillenhofTop),
-                        profile.get(key::kRillenhofRight), profile.get(key::kRillenhofBottom)};
+    const WindowRect r {profile.get(keys.left), profile.get(keys.top), profile.get(keys.right), profile.get(keys.bottom)};
     if (r.isEmpty())
         return std::nullopt;
     return r;
 }
 
+void writeWindowRect(Profile& profile, const RectKeys& keys, const WindowRect& rect)
+{
+    profile.set(keys.left, rect.left);
+    profile.set(keys.top, rect.top);
+    profile.set(keys.right, rect.right);
+    profile.set(keys.bottom, rect.bottom);
+}
+
+std::optional<WindowRect> readMainWindowRect(const Profile& profile)
+{
+    return readWindowRect(profile, kMainWindowRectKeys);
+}
+
 void writeMainWindowRect(Profile& profile, const WindowRect& rect)
 {
-    profile.set(key::kRillenhofLeft, rect.left);
-    profile.set(key::kRillenhofTop, rect.top);
-    profile.set(key::kRillenhofRight, rect.right);
-    profile.set(key::kRillenhofBottom, rect.bottom);
+    writeWindowRect(profile, kMainWindowRectKeys, rect);
 }
 
 WindowRect keepOnScreens(const WindowRect& rect, std::span<const WindowRect> screens)

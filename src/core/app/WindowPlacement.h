@@ -1,6 +1,8 @@
 #pragma once
 // The main window's rectangle in the settings (Rillenhof/LEFT, TOP, RIGHT, BOTTOM; right
 // and bottom exclusive), written when the window goes and taken again at the next start.
+#include "core/catalogue/SettingKey.h"
+
 #include <optional>
 #include <span>
 
@@ -15,6 +17,17 @@ struct WindowRect {
     bool isEmpty() const { return right <= left || bottom <= top; }
     bool operator==(const WindowRect&) const = default;
 };
+
+// The four keys of a window's rectangle (the main window, the picture window, the tag dump).
+struct RectKeys {
+    IntKey left, top, right, bottom;
+};
+extern const RectKeys kMainWindowRectKeys;
+extern const RectKeys kPictureWindowRectKeys;
+extern const RectKeys kTagDumpWindowRectKeys;
+
+std::optional<WindowRect> readWindowRect(const Profile& profile, const RectKeys& keys);
+void writeWindowRect(Profile& profile, const RectKeys& keys, const WindowRect& rect);
 
 // The stored rectangle; nothing when it is empty (never stored, or stored empty).
 std::optional<WindowRect> readMainWindowRect(const Profile& profile);

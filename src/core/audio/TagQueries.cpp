@@ -21,4 +21,12 @@ std::optional<std::string> readLyricsText(const std::string& nativePath)
     return std::move(answer->text);
 }
 
+std::optional<TagDump> readTagDump(const std::string& nativePath)
+{
+    auto answer = sharedReaderPool().call({ReaderOp::TagDump, nativePath, 0, false});
+    if (!answer || !answer->ok)
+        return std::nullopt;
+    return std::move(answer->dump);
+}
+
 } // namespace rh

@@ -93,6 +93,19 @@ public:
     const std::vector<std::string>& unreadableFiles() const { return m_unreadable; }
     void clearUnreadableFiles() { m_unreadable.clear(); }
 
+    // --- drag and drop (DragFormats.h)
+    // The record stream of the displayed rows (in the order given).
+    std::string recordStreamOf(const std::vector<int>& rows);
+    // The substituted native paths of the displayed rows.
+    std::vector<std::string> filePathsOf(const std::vector<int>& rows) const;
+    // A record stream dropped from another instance: its records appended, displayed and
+    // selected. A stream that cannot be read (damaged, foreign) adds nothing and says so
+    // (message 303). The project counts as modified only when records were added.
+    int importRecordStream(std::string_view bytes);
+    // Dropped files and folders: folders searched for audio files of `types`, project files
+    // merged, audio files read in.
+    void addDroppedFiles(const std::vector<std::string>& paths, const FileTypeChoice& types);
+
     // --- ordering and searching
     // Sorts the displayed rows; selection and focus follow their records. The views get
     // HINT_SORT first, with the keys in lastSort() (no keys: the rows have no order).

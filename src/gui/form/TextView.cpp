@@ -10,6 +10,7 @@
 #include "core/catalogue/SettingsKeys.h"
 #include "gui/form/FixedCheckBox.h"
 #include "gui/form/FrameCountEdit.h"
+#include "gui/form/MyBildControl.h"
 #include "gui/form/PictureSlots.h"
 #include "gui/form/UserFieldRows.h"
 #include "gui/tools/LyricsClipboard.h"
@@ -66,6 +67,7 @@ CTextView::CTextView(QWidget* parent)
 void CTextView::setPathResolver(std::function<std::string(const std::string&)> resolve)
 {
     m_resolve = std::move(resolve);
+    m_pictures->setPathResolver(m_resolve);
 }
 
 int CTextView::extraSplitterHeight() const
@@ -295,6 +297,7 @@ void CTextView::showRecord(CListData* record)
     control(kDateiname)->setToolTip(record ? QString::fromStdString(resolvedPath()) : QString());
     control(kLaenge)->setToolTip(record ? QString::fromStdString(rh::lengthTooltip(*record)) : QString());
     showTagFacts();
+    m_pictures->showRecord(record);
     m_loading = false;
     emit recordShown(record);
 }

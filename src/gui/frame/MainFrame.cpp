@@ -2,7 +2,7 @@
 
 #include "core/app/WhatsNewCheck.h"
 #include "core/catalogue/DirectorySubstitution.h"
-#include "core/app/WindowPlacement.h"
+#include "gui/frame/ToolWindowPlacement.h"
 #include "core/base/CommandIds.h"
 #include "core/base/ProgramVersion.h"
 #include "core/base/StringTable.h"
@@ -15,9 +15,11 @@
 #include "gui/frame/VisualStyles.h"
 #include "gui/frame/WaitCursor.h"
 #include "gui/frame/WhatsNewWindow.h"
+#include "gui/form/PictureSlots.h"
 #include "gui/form/TextView.h"
 #include "gui/dialogs/search/DlgSearch.h"
 #include "gui/frame/GuiDocDialogs.h"
+#include "gui/listview/ListDragDrop.h"
 #include "gui/listview/MyListView.h"
 #include "gui/tools/DlgLiedtext.h"
 #include "gui/resources/Resources.h"
@@ -105,6 +107,8 @@ MainFrame::~MainFrame()
     // The views hold the document and its records: they go before the members do.
     m_document.setEnvironment({});
     delete m_lyrics.window();
+    delete m_pictureWindow.window();
+    delete m_tagDump.window();
     delete m_playWindow.window();
     delete m_searchReplace.window();
     delete m_navigation.window();
@@ -165,6 +169,7 @@ void MainFrame::buildClientArea()
     m_list = new CMyListView(m_document, this);
     connect(m_list, &CMyListView::statusCounts, this, &MainFrame::showStatusCounts);
     connect(m_list, &CMyListView::currentRecordChanged, m_form, &CTextView::showRecord);
+    connect(m_list->dragDrop(), &ListDragDrop::dropCompleted, this, &MainFrame::documentChanged);
     connect(m_form, &CTextView::recordChanged, this, [this](CListData* record) {
         m_list->recordEdited(record);
         setWindowModified(m_document.isModified());
@@ -172,7 +177,12 @@ void MainFrame::buildClientArea()
     connect(m_form, &CTextView::recordShown, this, [this](CListData* record) {
         if (CDlgLiedtext* lyrics = m_lyrics.window())
             lyrics->showRecord(record);
+        if (CDlgBildfenster* pictures = m_pictureWindow.window())
+            pictures->showBild(0, record);
+        if (CDlgShowAllTags* dump = m_tagDump.window())
+            dump->showRecord(record);
     });
+    connect(m_form->pictureSlots(), &CPictureSlots::pictureWindowRequested, this, &MainFrame::showPictureWindow);
 
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
@@ -220,6 +230,19 @@ void MainFrame::refreshCommandStates()
         it.value()->setEnabled(m_handlers.contains(id) && commandEnabled(id, state));
         if (VisualStyles::find(id))
             it.value()->setChecked(VisualStyles::current() == id);
+        if (const auto open = toolWindowOpen(id)) {
+            it.value()->setCheckable(true);
+            it.value()->setChecked(*open);
+        }
+    }
+}
+
+std::optional<bool> MainFrame::toolWindowOpen(int id) const
+{
+    switch (id) {
+    case cmd::PictureWindow: return m_pictureWindow.isOpen();
+    case cmd::TagDumpWindow: return m_tagDump.isOpen();
+    default: return std::nullopt;
     }
 }
 
@@ -322,16 +345,7 @@ void MainFrame::closeEvent(QCloseEvent* event)
 
 void MainFrame::restorePlacement()
 {
-    const auto stored = readMainWindowRect(settings());
-    if (!stored)
-        return;
-    std::vector<WindowRect> screens;
-    for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect g = s->availableGeometry();
-        screens.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
-    }
-    const WindowRect r = keepOnScreens(*stored, screens);
-    setGeometry(r.left, r.top, r.width(), r.height());
+    restoreWindowRect(this, kMainWindowRectKeys);
 }
 
 void MainFrame::storePlacement()
@@ -339,10 +353,7 @@ void MainFrame::storePlacement()
     if (m_placementStored)
         return;
     m_placementStored = true;
-    QRect g = normalGeometry();
-    if (g.isEmpty())
-        g = geometry();
-    writeMainWindowRect(settings(), {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    storeWindowRect(this, kMainWindowRectKeys);
 }
 
 } // namespace rh

@@ -14,7 +14,9 @@
 #include "gui/frame/ToolWindowSlot.h"
 #include "gui/dialogs/fileops/DlgKopierenEx.h"
 #include "gui/player/DlgPlayfenster.h"
+#include "gui/tools/DlgBildfenster.h"
 #include "gui/tools/DlgLiedtext.h"
+#include "gui/tools/DlgShowAllTags.h"
 #include "core/editing/TextReplace.h"
 #include "gui/dialogs/editing/DlgNavigation.h"
 #include "gui/dialogs/editing/DlgSuchenErsetzen.h"
@@ -25,6 +27,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class CTextView;
@@ -60,6 +63,11 @@ public:
     CTextView* form() const { return m_form; }
     CDlgLiedtext* lyricsWindow() const { return m_lyrics.window(); }
     CDlgLiedtext* showLyricsWindow();
+    CDlgBildfenster* pictureWindow() const { return m_pictureWindow.window(); }
+    // The picture window on picture `index` of the only marked row (none unless exactly one).
+    CDlgBildfenster* showPictureWindow(int index);
+    CDlgShowAllTags* tagDumpWindow() const { return m_tagDump.window(); }
+    CDlgShowAllTags* showTagDumpWindow();
     CDlgSuchenErsetzen* searchReplaceWindow() const { return m_searchReplace.window(); }
     CDlgNavigation* navigationWindow() const { return m_navigation.window(); }
     DocumentCommands& fileCommands() { return m_fileCommands; }
@@ -118,10 +126,13 @@ private:
     void search();
     void sortWithDialog();
     void readAudioFiles();
+    const CListData* stepSelectedRow(int step);
     std::string resolvedPath(const std::string& storedPath) const;
     void showStatusCounts(int rows, const std::vector<const CListData*>& selected);
     void addHandler(int id, std::function<void()> handler);
     FrameState currentState() const;
+    // For the commands that open a tool window (checked while it is open); nothing for others.
+    std::optional<bool> toolWindowOpen(int id) const;
     void restorePlacement();
     void storePlacement();
     void showAbout();
@@ -141,6 +152,8 @@ private:
     CMyListView* m_list = nullptr;
     CTextView* m_form = nullptr;
     ToolWindowSlot<CDlgLiedtext> m_lyrics;
+    ToolWindowSlot<CDlgBildfenster> m_pictureWindow;
+    ToolWindowSlot<CDlgShowAllTags> m_tagDump;
     ToolWindowSlot<CDlgSuchenErsetzen> m_searchReplace;
     ToolWindowSlot<CDlgNavigation> m_navigation;
     ReplaceOptions m_replaceOptions; // kept while the program runs

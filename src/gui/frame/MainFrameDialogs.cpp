@@ -1,5 +1,5 @@
 // CMainFrame: the commands that open a dialog or tool window on the project: reading audio
-// files, searching, sorting, the lyrics window.
+// files, searching, sorting, the lyrics, picture and tag dump windows.
 #include "gui/frame/MainFrame.h"
 
 #include "core/base/StringTable.h"
@@ -13,6 +13,8 @@
 #include "gui/listview/MyListView.h"
 #include "gui/tools/DlgLiedtext.h"
 
+#include <algorithm>
+
 namespace rh {
 
 void MainFrame::buildDialogCommands()
@@ -21,6 +23,8 @@ void MainFrame::buildDialogCommands()
     addHandler(cmd::Search, [this] { search(); });
     addHandler(cmd::Sort, [this] { sortWithDialog(); });
     addHandler(cmd::LyricsWindow, [this] { showLyricsWindow(); });
+    addHandler(cmd::PictureWindow, [this] { showPictureWindow(0); });
+    addHandler(cmd::TagDumpWindow, [this] { showTagDumpWindow(); });
 }
 
 SearchDialogContext MainFrame::searchContext() const
@@ -73,6 +77,45 @@ CDlgLiedtext* MainFrame::showLyricsWindow()
     });
     window->showRecord(m_list->currentRecord());
     return window;
+}
+
+CDlgBildfenster* MainFrame::showPictureWindow(int index)
+{
+    CDlgBildfenster* window = m_pictureWindow.show(this, [this](QWidget* parent) {
+        PictureWindowContext context;
+        context.resolve = [this](const std::string& path) { return resolvedPath(path); };
+        context.singleMarkedRecord = [this]() -> const CListData* { return m_list->currentRecord(); };
+        context.stepRow = [this](int step) { return stepSelectedRow(step); };
+        return new CDlgBildfenster(std::move(context), parent);
+    });
+    window->showBild(index, m_list->currentRecord());
+    refreshCommandStates();
+    return window;
+}
+
+CDlgShowAllTags* MainFrame::showTagDumpWindow()
+{
+    CDlgShowAllTags* window = m_tagDump.show(this, [this](QWidget* parent) {
+        auto* w = new CDlgShowAllTags(parent);
+        w->setPathResolver([this](const std::string& path) { return resolvedPath(path); });
+        return w;
+    });
+    window->showRecord(m_list->currentRecord());
+    refreshCommandStates();
+    return window;
+}
+
+const CListData* MainFrame::stepSelectedRow(int step)
+{
+    const std::vector<int> rows = m_list->selectedRows();
+    const int count = m_document.displayedCount();
+    if (rows.size() != 1 || count == 0)
+        return nullptr;
+    const int row = std::clamp(rows.front() + step, 0, count - 1);
+    m_list->setSelection({row}, row);
+    m_list->scrollTo(m_list->model()->index(row, 0));
+    m_list->selectionSettled();
+    return m_document.displayedAt(row);
 }
 
 } // namespace rh

@@ -4,9 +4,11 @@
 #include "core/catalogue/SettingsFile.h"
 #include "core/ordering/CompareParameter.h"
 #include "gui/frame/WaitCursor.h"
+#include "gui/listview/ListDragDrop.h"
 #include "gui/listview/ProjectListModel.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -87,6 +89,12 @@ CMyListView::CMyListView(CRillenhofDoc& doc, QWidget* parent) : QTableView(paren
     m_settle.setSingleShot(true);
     m_settle.setInterval(0);
     connect(&m_settle, &QTimer::timeout, this, &CMyListView::selectionSettled);
+
+    m_dragDrop = new ListDragDrop(*this, m_doc);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
 
     applyLayout();
     m_doc.addObserver(this);
@@ -439,6 +447,26 @@ void CMyListView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
     if (event->key() == Qt::Key_Delete)
         emit deleteRequested();
+}
+
+void CMyListView::startDrag(Qt::DropActions)
+{
+    m_dragDrop->startDrag();
+}
+
+void CMyListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_dragDrop->dragOver(event);
+}
+
+void CMyListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    m_dragDrop->dragOver(event);
+}
+
+void CMyListView::dropEvent(QDropEvent* event)
+{
+    m_dragDrop->drop(event);
 }
 
 void CMyListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

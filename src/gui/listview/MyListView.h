@@ -19,6 +19,7 @@ class QAction;
 namespace rh {
 
 class CRillenhofDoc;
+class ListDragDrop;
 class ProgressPort;
 class ProjectListModel;
 
@@ -30,6 +31,8 @@ public:
 
     ColumnLayout& columns() { return m_layout; }
     ProjectListModel* listModel() const { return m_model; }
+    // Dragging rows out, dropping records and files in (ListDragDrop.h).
+    ListDragDrop* dragDrop() const { return m_dragDrop; }
     // Writes order, widths and visibility of the columns to the settings.
     void saveLayout();
     // After the set of shown columns changed: the columns anew from the settings.
@@ -86,6 +89,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void applyLayout();
@@ -98,6 +105,7 @@ private:
     CRillenhofDoc& m_doc;
     ColumnLayout m_layout;
     ProjectListModel* m_model = nullptr;
+    ListDragDrop* m_dragDrop = nullptr;
     QList<QAction*> m_contextActions;
     ProgressPort* m_progress = nullptr;
     QTimer m_settle;
