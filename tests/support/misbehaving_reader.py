@@ -8,6 +8,8 @@ the file FAKE_READER_LOG, when set), except for files whose name asks otherwise:
   garbled-*   an answer that cannot be decoded, under the right sequence number
   wrongseq-*  the real answer under another sequence number
   exit-*      the answer, then this worker ends (it dies while idle)
+With FAKE_READER_DIE_ON_OP=n set, a request of that kind (the op byte) kills the real worker
+and this one before any answer: a worker killed in the middle of its work.
 """
 import os
 import struct
@@ -37,6 +39,7 @@ def main():
     real = subprocess.Popen([os.environ["RILLENHOF_REAL_READER"], "--parent=%d" % os.getpid()],
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
     delay = float(os.environ.get("FAKE_READER_DELAY", "0"))
+    die_on_op = int(os.environ.get("FAKE_READER_DIE_ON_OP", "0"))
     log = os.environ.get("FAKE_READER_LOG")
     inp = os.fdopen(0, "rb", buffering=0)
     out = os.fdopen(1, "wb", buffering=0)
@@ -47,6 +50,9 @@ def main():
         seq = struct.unpack("<I", request[4:8])[0]
         path_len = struct.unpack("<I", request[9:13])[0]
         name = os.path.basename(request[13:13 + path_len].decode("utf-8", "replace"))
+        if die_on_op and request[8] == die_on_op:
+            real.kill()
+            os._exit(9)
         real.stdin.write(request)
         answer = read_frame(real.stdout)
         time.sleep(delay)

@@ -5,6 +5,7 @@ Usage: tagfile.py FILE VERSION FRAME=VALUE ...
   VERSION   3 or 4 (ID3v2.3 / ID3v2.4), or 1 for an ID3v1 tag only
   TIT2=…, TPE1=…, TALB=…, TRCK=…, TYER=…, TDRC=…, TCON=…, TCOM=…  text frames (UTF-16 when needed)
   COMM=desc|lang|text     a comment frame
+  TXXX=desc|text          a user text frame (TXXX=text: one without description)
   USLT=text               a lyrics frame
   PRIV=owner|hexbytes     a private frame
   APIC=n                  n pictures (tiny PNG data)
@@ -39,6 +40,9 @@ def main():
         if key == "COMM":
             desc, lang, text = value.split("|")
             tags.add(id3.COMM(encoding=1, lang=lang, desc=desc, text=[text]))
+        elif key == "TXXX" and "|" in value:
+            desc, text = value.split("|")
+            tags.add(id3.TXXX(encoding=1, desc=desc, text=[text]))
         elif key == "USLT":
             tags.add(id3.USLT(encoding=1, lang="deu", desc="", text=value))
         elif key == "PRIV":

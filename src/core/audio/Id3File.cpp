@@ -4,9 +4,7 @@
 #include <id3/tag.h>
 
 namespace rh {
-namespace {
 
-// Size of a leading ID3v2 tag (header, frames, footer), 0 when there is none.
 size_t id3v2TagSize(std::string_view f, int& majorVersion)
 {
     if (f.size() < 10 || f.substr(0, 3) != "ID3")
@@ -19,8 +17,6 @@ size_t id3v2TagSize(std::string_view f, int& majorVersion)
     const bool footer = majorVersion == 4 && (b(5) & 0x10);
     return 10 + body + (footer ? 10 : 0);
 }
-
-} // namespace
 
 Id3File::Id3File() = default;
 Id3File::~Id3File() = default;

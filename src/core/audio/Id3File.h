@@ -11,6 +11,10 @@ class ID3_Tag;
 
 namespace rh {
 
+// Size of a leading ID3v2 tag (header, frames, footer), 0 when there is none; `majorVersion`
+// gets the tag's version (2, 3, 4).
+size_t id3v2TagSize(std::string_view fileBytes, int& majorVersion);
+
 class Id3File {
 public:
     Id3File();

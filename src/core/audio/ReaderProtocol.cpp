@@ -5,6 +5,31 @@
 #include "core/base/Wire.h"
 
 namespace rh {
+namespace {
+
+void putLayout(WireWriter& w, const Mp3Layout& l)
+{
+    w.u8(l.isMpeg);
+    w.u8(static_cast<uint8_t>(l.id3v2Major));
+    for (uint64_t v : {l.fileSize, l.audioStart, l.audioEnd}) {
+        w.u32(static_cast<uint32_t>(v));
+        w.u32(static_cast<uint32_t>(v >> 32));
+    }
+}
+
+Mp3Layout getLayout(WireReader& r)
+{
+    Mp3Layout l;
+    l.isMpeg = r.u8() != 0;
+    l.id3v2Major = r.u8();
+    for (uint64_t* v : {&l.fileSize, &l.audioStart, &l.audioEnd}) {
+        const uint64_t low = r.u32();
+        *v = low | (uint64_t(r.u32()) << 32);
+    }
+    return l;
+}
+
+} // namespace
 
 std::string encodeRequest(const ReaderRequest& r)
 {
@@ -57,6 +82,14 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
     case ReaderOp::TagDump:
         w.str(encodeTagDump(a.dump));
         break;
+    case ReaderOp::RenderTag:
+        w.u8(static_cast<uint8_t>(a.rendering.status));
+        putLayout(w, a.rendering.layout);
+        w.str(a.rendering.tag);
+        break;
+    case ReaderOp::Mp3Layout:
+        putLayout(w, a.rendering.layout);
+        break;
     case ReaderOp::Ping:
         break;
     }
@@ -94,6 +127,14 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
     case ReaderOp::TagDump:
         if (!decodeTagDump(r.str(), out.dump))
             return false;
+        break;
+    case ReaderOp::RenderTag:
+        out.rendering.status = static_cast<RenderStatus>(r.u8());
+        out.rendering.layout = getLayout(r);
+        out.rendering.tag = r.str();
+        break;
+    case ReaderOp::Mp3Layout:
+        out.rendering.layout = getLayout(r);
         break;
     case ReaderOp::Ping:
         break;
@@ -137,6 +178,17 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     case ReaderOp::TagDump:
         a.dump = buildTagDump(r.path);
         a.ok = true;
+        break;
+    case ReaderOp::RenderTag: {
+        TagWriteRequest request;
+        if (decodeTagWriteRequest(r.data, request)) {
+            a.rendering = renderTag(r.path, request);
+            a.ok = a.rendering.status == RenderStatus::Ok;
+        }
+        break;
+    }
+    case ReaderOp::Mp3Layout:
+        a.rendering.layout = readMp3Layout(r.path, a.ok);
         break;
     case ReaderOp::Ping:
         a.ok = true;

@@ -11,6 +11,7 @@
 #include "core/audio/TagDump.h"
 #include "core/audio/TagView.h"
 #include "core/audio/Util_MP3.h"
+#include "core/tagwrite/TagRender.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ enum class ReaderOp : uint8_t {
     Ping = 5,       // → nothing; tells that the worker runs
     TagDump = 6,    // → every frame and field of the tag
     ShellRecord = 7, // WMA, M4A → the delivered values in AudioFields (ok: anything delivered)
+    RenderTag = 8,   // (data: TagWriteRequest) → the new ID3v2 tag and the file's layout
+    Mp3Layout = 9,   // → where the tag, the audio and the tags at the end lie
 };
 
 struct ReaderRequest {
@@ -46,6 +49,7 @@ struct ReaderAnswer {
     EmbeddedPicture picture;
     std::string text;
     TagDump dump;
+    TagRendering rendering; // RenderTag; Mp3Layout fills only its layout
 };
 
 std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a);

@@ -34,8 +34,9 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Where a chain of links ends, also when no file is there yet. Empty (errno ELOOP) on a loop.
-std::string followLinks(std::string path)
+} // namespace
+
+std::string followSymlinks(std::string path)
 {
     for (int depth = 0; depth < 40; ++depth) {
         struct stat st {};
@@ -51,6 +52,8 @@ std::string followLinks(std::string path)
     errno = ELOOP;
     return {};
 }
+
+namespace {
 
 // ".NAME." for the temporary names of a target, NAME cut so that every name stays legal.
 std::string tempPrefix(const std::string& target)
@@ -105,7 +108,7 @@ void removeStaleTemporaries(const std::string& folder, const std::string& target
 
 } // namespace
 
-AtomicFile::AtomicFile(const std::string& path) : m_target(followLinks(path))
+AtomicFile::AtomicFile(const std::string& path) : m_target(followSymlinks(path))
 {
     if (m_target.empty()) {
         m_error = ELOOP;
@@ -132,8 +135,12 @@ AtomicFile::AtomicFile(const std::string& path) : m_target(followLinks(path))
         return;
     }
     (void)::flock(m_fd, LOCK_EX); // marks the temporary file as in use (see removeStaleTemporaries)
-    if (exists)
+    if (exists) {
+        // The owner where we may set it (as root, or a group we belong to); the mode after it,
+        // since a change of owner clears the set-ID bits.
+        (void)::fchown(m_fd, old.st_uid, old.st_gid);
         (void)::fchmod(m_fd, old.st_mode & 07777);
+    }
 }
 
 bool AtomicFile::openNamed()
@@ -195,8 +202,10 @@ std::string AtomicFile::contentPath() const
     return m_temp.empty() ? "/proc/self/fd/" + std::to_string(m_fd) : m_temp;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::prepare()
 {
+    if (m_prepared)
+        return m_error == 0;
     if (m_error == 0 && m_fd < 0)
         m_error = EBADF;
     if (m_error == 0 && ::fsync(m_fd) != 0)
@@ -212,6 +221,16 @@ bool AtomicFile::commit()
     }
     if (m_error == 0 && m_temp.empty())
         m_error = EEXIST;
+    m_prepared = m_error == 0;
+    if (m_error != 0)
+        abandon();
+    return m_prepared;
+}
+
+bool AtomicFile::commit()
+{
+    if (!prepare())
+        return false;
     if (m_error == 0 && ::rename(m_temp.c_str(), m_target.c_str()) != 0)
         m_error = errno;
     if (m_error != 0) {

@@ -10,6 +10,10 @@
 
 namespace rh {
 
+// Where a chain of symbolic links ends, also when no file is there yet; empty (errno ELOOP)
+// on a loop. A path that is no link comes back as it is.
+std::string followSymlinks(std::string path);
+
 class AtomicFile final : public ArchiveSink {
 public:
     // Prepares the temporary file for `path` (a native path). A symbolic link is followed, also
@@ -24,8 +28,16 @@ public:
     // A name under which a library that insists on opening a file itself can write the
     // content instead of write(); valid until commit(). Empty after a failure.
     std::string contentPath() const;
+    // Flushes the temporary file to the disk and gives it a (hidden) name, so that it can be
+    // checked by name before commit(). False on any failure so far.
+    bool prepare();
     // Flushes and puts the file in the target's place. False on any failure so far.
     bool commit();
+
+    // The file that will be replaced (symbolic links followed).
+    const std::string& target() const { return m_target; }
+    // The temporary file's name after prepare() (empty before, and after commit).
+    const std::string& temporaryPath() const { return m_temp; }
 
     bool ok() const { return m_error == 0; }
     // The system error number of the first failure (0 when none; see FileErrorText.h).
@@ -41,6 +53,7 @@ private:
     int m_fd = -1;
     int m_error = 0;
     bool m_committed = false;
+    bool m_prepared = false;
 };
 
 } // namespace rh

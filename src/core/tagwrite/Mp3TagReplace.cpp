@@ -1,0 +1,141 @@
+#include "core/tagwrite/Mp3TagReplace.h"
+
+#include "core/audio/ReaderPool.h"
+#include "core/base/MappedFile.h"
+#include "core/catalogue/AtomicFile.h"
+#include "core/catalogue/FileErrorText.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace rh {
+namespace {
+
+uint32_t checksum(std::string_view bytes)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (!bytes.empty()) {
+        const auto n = static_cast<uInt>(std::min<size_t>(bytes.size(), 1u << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), n);
+        bytes.remove_prefix(n);
+    }
+    return static_cast<uint32_t>(crc);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Root may write into any file; a file whose owner took away every write bit is still refused.
+bool mayWrite(const std::string& path, const struct stat& st)
+{
+    if (::geteuid() == 0)
+        return (st.st_mode & 0222) != 0;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+TagWriteOutcome failed(std::string reason)
+{
+    TagWriteOutcome out;
+    out.reason = std::move(reason);
+    return out;
+}
+
+std::string renderFailure(const std::optional<ReaderAnswer>& answer)
+{
+    if (!answer)
+        return "Das Lesen der Datei ist abgebrochen (der Leseprozess ist ausgefallen)";
+    switch (answer->rendering.status) {
+    case RenderStatus::NotMpeg: return "Die Datei enthält keine MPEG-Audiodaten";
+    case RenderStatus::BadTag: return "Der ID3-Tag der Datei ist nicht lesbar";
+    case RenderStatus::WouldLoseFrames:
+        return "Der ID3-Tag enthält Frames, die beim Schreiben verloren gingen; die Datei bleibt unverändert";
+    case RenderStatus::Unreadable:
+    case RenderStatus::Ok: break;
+    }
+    return "Die Datei ist nicht lesbar";
+}
+
+constexpr const char* kVerifyFailed = "Die geschriebene Datei stimmt nicht mit den Audiodaten überein; "
+                                      "die Originaldatei ist unverändert";
+constexpr const char* kChangedMeanwhile = "Die Datei wurde während des Schreibens von einem anderen Programm geändert";
+
+// The new file, read again by a worker and by us: its audio and the kept tags at its end must
+// be the old ones, byte for byte as far as a checksum can tell.
+bool verify(const std::string& written, size_t tagSize, std::string_view audio, std::string_view tail,
+            ReaderPool& pool)
+{
+    const auto answer = pool.call({ReaderOp::Mp3Layout, written});
+    if (!answer || !answer->ok)
+        return false;
+    const Mp3Layout& l = answer->rendering.layout;
+    if (!l.isMpeg || l.audioStart != tagSize || l.audioEnd - l.audioStart != audio.size()
+        || l.fileSize != tagSize + audio.size() + tail.size())
+        return false;
+    MappedFile file;
+    if (!file.open(written) || file.size() != l.fileSize)
+        return false;
+    const std::string_view bytes = file.bytes();
+    return checksum(bytes.substr(tagSize, audio.size())) == checksum(audio)
+        && bytes.substr(tagSize + audio.size()) == tail;
+}
+
+} // namespace
+
+TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest& request, ReaderPool& pool)
+{
+    const std::string target = followSymlinks(nativePath);
+    if (target.empty())
+        return failed(fileErrorText(ELOOP));
+    struct stat before {};
+    if (::stat(target.c_str(), &before) != 0)
+        return failed(fileErrorText(errno));
+    if (!S_ISREG(before.st_mode))
+        return failed(fileErrorText(kErrorNotRegularFile));
+    if (!mayWrite(target, before))
+        return failed(fileErrorText(EACCES));
+
+    MappedFile original;
+    if (!original.open(target))
+        return failed(fileErrorText(errno ? errno : EIO));
+    const std::string_view bytes = original.bytes();
+
+    const auto answer = pool.call({ReaderOp::RenderTag, target, 0, false, encodeTagWriteRequest(request)});
+    if (!answer || !answer->ok)
+        return failed(renderFailure(answer));
+    const TagRendering& r = answer->rendering;
+    // The worker read the file on its own: its layout must fit the bytes we hold.
+    if (r.layout.fileSize != bytes.size() || r.layout.audioStart > r.layout.audioEnd || r.layout.audioEnd > bytes.size())
+        return failed(kChangedMeanwhile);
+    const std::string_view audio = bytes.substr(r.layout.audioStart, r.layout.audioEnd - r.layout.audioStart);
+    const std::string_view tail = request.strip ? std::string_view() : bytes.substr(r.layout.audioEnd);
+
+    AtomicFile out(target);
+    out.write(r.tag.data(), r.tag.size());
+    out.write(audio.data(), audio.size());
+    out.write(tail.data(), tail.size());
+    if (!out.prepare())
+        return failed(fileErrorText(out.error()));
+    if (!verify(out.temporaryPath(), r.tag.size(), audio, tail, pool))
+        return failed(kVerifyFailed);
+    struct stat now {};
+    if (::stat(target.c_str(), &now) != 0 || !sameFile(before, now))
+        return failed(kChangedMeanwhile);
+    if (!out.commit())
+        return failed(fileErrorText(out.error()));
+
+    TagWriteOutcome done;
+    done.ok = true;
+    struct stat after {};
+    if (::stat(target.c_str(), &after) == 0) {
+        done.fileSize = after.st_size;
+        done.modificationTime = after.st_mtim.tv_sec;
+    }
+    return done;
+}
+
+} // namespace rh

@@ -1,0 +1,35 @@
+#pragma once
+// Writing a new tag into one MP3 file without ever endangering it.
+//
+// A reader worker renders the new ID3v2 tag (TagRender.h); this program never lets a tag
+// library write the user's file. The new file is built beside the old one: the new tag, the
+// exact audio bytes, and the tags at the end (ID3v1, APE, Lyrics3) unless the request strips
+// them. It is flushed to the disk, read again by a worker, and its audio part must have the
+// old audio's checksum; only then does it take the old file's name by one rename, and the
+// folder is flushed. Any failure before that leaves the old file byte for byte as it was and
+// removes the temporary file.
+//
+// - A symbolic link stays a link; the file it points to is replaced.
+// - Mode and, where allowed, owner and group are kept.
+// - Hard links: the name written gets the new file; other names of the old file keep the old
+//   content (as with every editor that saves by rename).
+// - A file without write permission (for root too: no write bit at all) is refused.
+#include "core/tagwrite/TagWriteRequest.h"
+
+#include <cstdint>
+#include <string>
+
+namespace rh {
+
+class ReaderPool;
+
+struct TagWriteOutcome {
+    bool ok = false;
+    std::string reason; // German, for the error list, when it failed
+    int64_t fileSize = 0;       // of the written file (stat)
+    int64_t modificationTime = 0; // seconds since 1970 (stat)
+};
+
+TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest& request, ReaderPool& pool);
+
+} // namespace rh
