@@ -4,7 +4,7 @@
 
 namespace rh {
 
-const std::array<TagFieldInfo, kTagFieldCount>& tagFieldTable()
+const std::array<TagFieldInfo, kTagFieldCount>& tagWriteFieldTable()
 {
     static const std::array<TagFieldInfo, kTagFieldCount> table {{
         {TagField::Titel, "titel", COL_TITEL},
@@ -28,7 +28,7 @@ const std::array<TagFieldInfo, kTagFieldCount>& tagFieldTable()
 
 std::optional<TagField> tagFieldByName(std::string_view cliName)
 {
-    for (const TagFieldInfo& info : tagFieldTable())
+    for (const TagFieldInfo& info : tagWriteFieldTable())
         if (info.cliName == cliName)
             return info.field;
     return std::nullopt;

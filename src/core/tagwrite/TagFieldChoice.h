@@ -22,7 +22,7 @@ struct TagFieldInfo {
     int column;               // COL_… of the record field
 };
 
-const std::array<TagFieldInfo, kTagFieldCount>& tagFieldTable();
+const std::array<TagFieldInfo, kTagFieldCount>& tagWriteFieldTable();
 std::optional<TagField> tagFieldByName(std::string_view cliName);
 
 struct TagWriteChoice {

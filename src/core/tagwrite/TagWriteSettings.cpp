@@ -34,7 +34,7 @@ const IntKey& keyOf(TagField f)
 TagWriteSettings loadTagWriteSettings(const Profile& settings)
 {
     TagWriteSettings s;
-    for (const TagFieldInfo& info : tagFieldTable())
+    for (const TagFieldInfo& info : tagWriteFieldTable())
         s.fields.set(static_cast<size_t>(info.field), settings.get(keyOf(info.field)) != 0);
     s.strip = settings.get(key::kWriteMp3TagsMitStrip) != 0;
     s.autoClose = settings.get(key::kWriteMp3TagsAutoClose) != 0;
@@ -43,7 +43,7 @@ TagWriteSettings loadTagWriteSettings(const Profile& settings)
 
 void saveTagWriteSettings(Profile& settings, const TagWriteSettings& s)
 {
-    for (const TagFieldInfo& info : tagFieldTable())
+    for (const TagFieldInfo& info : tagWriteFieldTable())
         settings.set(keyOf(info.field), s.fields.test(static_cast<size_t>(info.field)) ? 1 : 0);
     settings.set(key::kWriteMp3TagsMitStrip, s.strip ? 1 : 0);
     settings.set(key::kWriteMp3TagsAutoClose, s.autoClose ? 1 : 0);
