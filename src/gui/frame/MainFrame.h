@@ -116,6 +116,7 @@ private:
     void exportList();
     void writePlaylist();
     void copyFiles();
+    void convertFiles();
     void filesChanged();
     void buildPlayerCommands();
     void buildEditingCommands();

@@ -4,6 +4,7 @@
 #include "core/base/CommandIds.h"
 #include "core/catalogue/ColumnLayout.h"
 #include "core/catalogue/SettingsFile.h"
+#include "gui/dialogs/convert/DlgMP3Encoder.h"
 #include "gui/dialogs/exporting/DlgExportListe.h"
 #include "gui/dialogs/exporting/DlgM3UListe.h"
 #include "gui/dialogs/fileops/DlgKopieren.h"
@@ -22,6 +23,7 @@ void MainFrame::buildFileOpsCommands()
     addHandler(cmd::Export, [this] { exportList(); });
     addHandler(cmd::WriteM3u, [this] { writePlaylist(); });
     addHandler(cmd::SearchWithCsv, [this] { showSearchWithCsv(); });
+    addHandler(cmd::ConvertAudioFiles, [this] { convertFiles(); });
 }
 
 FileOpsRows MainFrame::fileOpsRows() const
@@ -81,6 +83,12 @@ void MainFrame::writePlaylist()
 CDlgSearchMitCSV* MainFrame::showSearchWithCsv()
 {
     return m_searchCsv.show(this, [this](QWidget* parent) { return new CDlgSearchMitCSV(editingContext(), parent); });
+}
+
+void MainFrame::convertFiles()
+{
+    CDlgMP3Encoder dialog(fileOpsRows(), m_errorList, this);
+    dialog.exec();
 }
 
 CDlgKopierenEx* MainFrame::showCopyEx()
