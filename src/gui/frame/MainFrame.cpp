@@ -90,6 +90,7 @@ MainFrame::MainFrame(QWidget* parent)
     buildFileOpsCommands();
     buildPlayerCommands();
     buildEditingCommands();
+    buildSettingsCommands();
     restorePlacement();
 
     m_fileCommands.onChanged = [this] { documentChanged(); };
