@@ -48,6 +48,9 @@ QPalette lightScheme(const QPalette& base, QColor window, QColor button, QColor 
     p.setColor(QPalette::Highlight, highlight);
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Link, highlight.darker(115));
+    // Disabled entries grey but still legible on the tinted window.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     return p;
 }
 

@@ -63,8 +63,8 @@ TEST_F(DocRowsTest, RowsAppendedAfterASortClearItsArrowButASubsetKeepsIt)
     EXPECT_EQ(doc.lastSort().m_nKeyCount, 1);
 
     list.hints.clear();
-    doc.showAllRows(); // b and d come after c
-    EXPECT_EQ(rowTitles(), (Titles {"a", "c", "b", "d"}));
+    doc.showAllRows(); // d and b come after c, in the project's order
+    EXPECT_EQ(rowTitles(), (Titles {"a", "c", "d", "b"}));
     EXPECT_EQ(doc.lastSort().m_nKeyCount, 0);
     EXPECT_EQ(std::count(list.hints.begin(), list.hints.end(), rh::HINT_SORT), 1);
 

@@ -112,7 +112,7 @@ TEST_F(ParameterSheetTest, WidthsOutsideTheRangeAreRefusedAndKeepTheFocus)
         EXPECT_FALSE(s->apply());
         EXPECT_EQ(seen, "Bitte geben Sie eine ganze Zahl zwischen 40 und 250 ein.");
         EXPECT_EQ(s->tabs()->currentWidget(), s->userFields());
-        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(s->focusWidget(), edit); // the window may not be active off screen
         EXPECT_EQ(rh::settings().get(rh::key::kUserCBUser2), 150);
     }
 }

@@ -23,7 +23,7 @@ TEST(QtTranslations, StandardButtonsAndFileDialogAreGerman)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QStringList labels;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
-        labels << label->text();
+        labels << label->text().remove('&');
     EXPECT_TRUE(labels.join('|').contains("Dateiname")) << labels.join('|').toStdString();
 
     QCoreApplication::removeTranslator(translator);
