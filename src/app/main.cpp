@@ -1,4 +1,5 @@
 // The desktop program.
+#include "gui/frame/QtTranslations.h"
 #include "gui/frame/RillenhofApp.h"
 #include "gui/resources/Resources.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Rillenhof"));
     QApplication::setDesktopFileName(QStringLiteral("rillenhof"));
     QApplication::setWindowIcon(rh::programIcon());
+    rh::installGermanQtTranslations(app);
 
     // QApplication took its own options out of argv; the rest is ours, as the bytes were given.
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -108,6 +108,23 @@ std::string cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+std::string displayUtf8(std::string_view text)
+{
+    if (isValidUtf8(text))
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size();) {
+        const auto before = static_cast<unsigned char>(text[i]);
+        const char32_t cp = nextCodePoint(text, i);
+        if (before >= 0x80 && cp >= 0xDC80 && cp <= 0xDCFF)
+            appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(cp - 0xDC00)));
+        else
+            appendUtf8(out, cp);
+    }
+    return out;
+}
+
 bool fitsCp1252(std::string_view utf8)
 {
     for (size_t i = 0; i < utf8.size();) {

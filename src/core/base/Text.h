@@ -27,6 +27,11 @@ std::string utf16ToUtf8(std::u16string_view utf16);
 
 bool isValidUtf8(std::string_view text);
 
+// Text for the screen: valid UTF-8 as it is; a byte that is not valid UTF-8 (a file name
+// written by an older system) is shown as its Windows-1252 character, as file managers
+// show such names. Only for display: the stored bytes stay as they are.
+std::string displayUtf8(std::string_view text);
+
 // Decodes one code point at pos and advances pos; an invalid byte is returned as
 // 0xDC00 + byte (the same escape as utf8ToUtf16).
 char32_t nextCodePoint(std::string_view text, size_t& pos);

@@ -40,6 +40,14 @@ ColumnLayout::ColumnLayout()
     mapShownColumns();
 }
 
+std::array<int, ColumnLayout::kColumns> ColumnLayout::tableWidths()
+{
+    std::array<int, kColumns> widths {};
+    for (int c = 0; c < kColumns; ++c)
+        widths[static_cast<size_t>(c)] = c == 0 ? kIconWidth : columnInfo(c)->width;
+    return widths;
+}
+
 void ColumnLayout::load(const Profile& settings)
 {
     for (int c = 0; c < kColumns; ++c) {
@@ -47,7 +55,7 @@ void ColumnLayout::load(const Profile& settings)
         const std::string section = columnSection(c);
         e.bVisible = settings.getInt(section, kColVisible, e.bVisible);
         e.nOrder = settings.getInt(section, kColOrder, c);
-        e.nWidth = settings.getInt(section, kColWidth, e.nWidth);
+        e.nWidth = settings.getInt(section, kColWidth, m_defaultWidths[static_cast<size_t>(c)]);
         m_hiddenBySwitch[static_cast<size_t>(c)] = false;
         if (const int field = userFieldOfColumn(c); field != 0 && e.bVisible && settings.get(userSwitch(field)) == 0) {
             e.bVisible = 0;

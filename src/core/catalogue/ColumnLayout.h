@@ -30,6 +30,11 @@ public:
     // Reads the stored layout: visibility, order and width per column, user columns shown
     // only while their user field is switched on too, and the shown columns' mapping.
     void load(const Profile& settings);
+    // The widths load() gives columns without a stored width (the list fits the column
+    // table's widths to its font); stored widths stay as the user left them.
+    void setDefaultWidths(const std::array<int, kColumns>& widths) { m_defaultWidths = widths; }
+    // The column table's widths, for the original's 8-point dialog font.
+    static std::array<int, kColumns> tableWidths();
     // Writes every column back; hidden columns keep the values they were loaded with.
     void save(Profile& settings) const;
 
@@ -58,6 +63,7 @@ private:
     // User columns hidden only because their user field is off keep their stored visibility.
     std::array<bool, kColumns> m_hiddenBySwitch {};
     std::vector<int> m_shown;
+    std::array<int, kColumns> m_defaultWidths = tableWidths();
 };
 
 // An entry of the column choice lists of the sort and search dialogs.

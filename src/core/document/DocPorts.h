@@ -67,8 +67,8 @@ public:
     // "Speichern von Teilprojekten": returns the ticked names (empty when "Nein").
     virtual std::vector<std::string> chooseSubProjects(const std::string& title, const std::vector<std::string>& names,
                                                        const std::string& directory) = 0;
-    // The search dialog before a project is opened; false when cancelled.
-    virtual bool searchBeforeOpen(SearchCriteria& criteria) = 0;
+    // The search dialog before the project at projectPath is opened; false when cancelled.
+    virtual bool searchBeforeOpen(SearchCriteria& criteria, const std::string& projectPath) = 0;
 };
 
 // Reading records and tag summaries from audio files (reader workers in the program).

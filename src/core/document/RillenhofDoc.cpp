@@ -117,6 +117,7 @@ void CRillenhofDoc::setDisplayed(CListData* record, bool show, int rowHint)
             if (m_displayed.size() == m_displayed.capacity())
                 m_displayed.reserve(m_displayed.size() + kGrowth);
             m_displayed.push_back(record);
+            forgetSortOrder();
         }
         return;
     }
@@ -182,6 +183,15 @@ void CRillenhofDoc::sort(const COMPAREPARAMETER& param)
         notify(HINT_SORT); // the list shows the arrow of the first key
         sortRecords(m_displayed, param);
     });
+}
+
+void CRillenhofDoc::forgetSortOrder()
+{
+    // Rows appended after a sort stand outside its order: the arrow would claim otherwise.
+    if (m_lastSort.m_nKeyCount <= 0)
+        return;
+    m_lastSort = COMPAREPARAMETER();
+    notify(HINT_SORT);
 }
 
 void CRillenhofDoc::arrangeDisplayed(const std::vector<size_t>& order)

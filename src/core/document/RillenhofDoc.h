@@ -154,6 +154,8 @@ private:
     void notify(DocHint hint, CListData* record = nullptr);
     // Runs `reorder` on the displayed rows; selection and focus follow their records.
     void reorderFollowingSelection(const std::function<void()>& reorder);
+    // The displayed rows are no longer in lastSort()'s order (rows were appended).
+    void forgetSortOrder();
     void refreshViews(); // HINT_APPLY_MARKS, then HINT_REFRESH
     void setRowCount();
     void clearSelection();

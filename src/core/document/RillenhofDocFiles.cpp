@@ -92,7 +92,7 @@ FileResult CRillenhofDoc::openFile(const std::string& path)
 {
     SearchCriteria criteria = m_criteria;
     criteria.scope = SearchScope::Project;
-    if (m_env.dialogs && !m_env.dialogs->searchBeforeOpen(criteria))
+    if (m_env.dialogs && !m_env.dialogs->searchBeforeOpen(criteria, path))
         return FileResult::cancelled();
     if (auto error = checkSearchCriteria(criteria))
         return FileResult::failed(std::string(loadString(error->messageId)));

@@ -70,6 +70,14 @@ void CTextView::setPathResolver(std::function<std::string(const std::string&)> r
     m_pictures->setPathResolver(m_resolve);
 }
 
+void CTextView::applyUserFieldSettings()
+{
+    m_userRows->applySettings();
+    if (QWidget* content = widget())
+        content->adjustSize();
+    showRecord(m_record);
+}
+
 int CTextView::extraSplitterHeight() const
 {
     return m_userRows->extraHeight();

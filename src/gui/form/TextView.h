@@ -44,6 +44,8 @@ public:
 
     // 32 when at least one user-field row is shown, else 0: the form's splitter row grows by it.
     int extraSplitterHeight() const;
+    // The user-field rows anew from the settings; the record is shown again.
+    void applyUserFieldSettings();
 
     // The control with that id (see the object names above); nullptr for an unknown id.
     QWidget* control(int id) const { return m_controls.value(id); }

@@ -16,16 +16,24 @@ constexpr int kLabelTop = 8;
 CUserFieldRows::CUserFieldRows(QWidget* parent)
     : QWidget(parent)
 {
-    const auto settings = rh::userFieldSettings(rh::settings());
-    const std::string_view sections[3] = {rh::kCbUser1, rh::kCbUser2, rh::kCbUser3};
     const int listIds[3] = {rh::form::kUser1, rh::form::kUser2, rh::form::kUser3};
-    std::array<int, 3> textWidths {};
+    const std::string_view sections[3] = {rh::kCbUser1, rh::kCbUser2, rh::kCbUser3};
     for (size_t i = 0; i < 3; ++i) {
-        m_labels[i] = new QLabel(QString::fromStdString(settings[i].label), this);
+        m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("ctl%1").arg(rh::form::kUserLabels[i]));
         m_lists[i] = new CMyComboBox(this);
         m_lists[i]->setObjectName(QStringLiteral("ctl%1").arg(listIds[i]));
         m_lists[i]->setSection(std::string(sections[i]));
+    }
+    applySettings();
+}
+
+void CUserFieldRows::applySettings()
+{
+    const auto settings = rh::userFieldSettings(rh::settings());
+    std::array<int, 3> textWidths {};
+    for (size_t i = 0; i < 3; ++i) {
+        m_labels[i]->setText(QString::fromStdString(settings[i].label));
         textWidths[i] = m_labels[i]->fontMetrics().horizontalAdvance(m_labels[i]->text());
     }
 

@@ -1,5 +1,7 @@
 #include "gui/frame/CancelTest.h"
 
+#include "gui/frame/OperationGate.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -53,6 +55,8 @@ void CancelTest::request()
 
 bool CancelTest::run()
 {
+    // Whatever the events below start waits until the operation has ended.
+    OperationGate::Scope running;
     CancelTest filter;
     QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents(QEventLoop::AllEvents);

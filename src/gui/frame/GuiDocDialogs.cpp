@@ -27,10 +27,11 @@ std::vector<std::string> GuiDocDialogs::chooseSubProjects(const std::string& tit
     return dialog.tickedNames();
 }
 
-bool GuiDocDialogs::searchBeforeOpen(SearchCriteria& criteria)
+bool GuiDocDialogs::searchBeforeOpen(SearchCriteria& criteria, const std::string& projectPath)
 {
     SearchDialogContext context = m_searchContext();
     context.beforeOpen = true;
+    context.projectPath = projectPath; // the file about to be opened, not the one open now
     CDlgSearch dialog(criteria, m_history, context, m_owner);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -20,7 +20,7 @@ public:
     DeleteChoice confirmDelete(int count, const std::string& title, bool quickDelete) override;
     std::vector<std::string> chooseSubProjects(const std::string& title, const std::vector<std::string>& names,
                                                const std::string& directory) override;
-    bool searchBeforeOpen(SearchCriteria& criteria) override;
+    bool searchBeforeOpen(SearchCriteria& criteria, const std::string& projectPath) override;
 
 private:
     QWidget* m_owner;

@@ -7,6 +7,7 @@
 #include "core/base/ProgramVersion.h"
 #include "core/base/StringTable.h"
 #include "core/catalogue/SettingsFile.h"
+#include "core/app/SoftwareUpdate.h"
 #include "gui/frame/AboutBox.h"
 #include "gui/frame/MainStatusBar.h"
 #include "gui/frame/MainToolBar.h"
@@ -34,6 +35,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -88,6 +90,7 @@ MainFrame::MainFrame(QWidget* parent)
     buildFileOpsCommands();
     buildPlayerCommands();
     buildEditingCommands();
+    buildSettingsCommands();
     restorePlacement();
 
     m_fileCommands.onChanged = [this] { documentChanged(); };
@@ -150,6 +153,10 @@ void MainFrame::buildCommands()
     addHandler(cmd::AppExit, [this] { close(); });
     addHandler(cmd::About, [this] { showAbout(); });
     addHandler(cmd::WhatsNew, [this] { showWhatsNew(); });
+    addHandler(cmd::SoftwareUpdate, [this] {
+        QMessageBox::information(this, QString::fromStdString(softwareUpdateTitle()),
+                                 QString::fromStdString(softwareUpdateText()));
+    });
     addHandler(cmd::EmptyClipboard, [] { QGuiApplication::clipboard()->clear(); });
     addHandler(cmd::EditCopy, [] { if (QLineEdit* e = focusedEdit()) e->copy(); });
     addHandler(cmd::EditCut, [] { if (QLineEdit* e = focusedEdit()) e->cut(); });

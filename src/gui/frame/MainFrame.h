@@ -35,6 +35,8 @@ class QSplitter;
 
 namespace rh {
 
+class CSheetParam;
+class CSheetParamProjekt;
 class CMyListView;
 class CPlayerDialogBar;
 class GuiDocDialogs;
@@ -61,6 +63,9 @@ public:
     CRillenhofDoc& document() { return m_document; }
     CMyListView* listView() const { return m_list; }
     CTextView* form() const { return m_form; }
+    // The parameter sheets as the commands open them (tests drive them without exec()).
+    CSheetParam* makeGlobalParameterSheet();
+    CSheetParamProjekt* makeProjectParameterSheet();
     CDlgLiedtext* lyricsWindow() const { return m_lyrics.window(); }
     CDlgLiedtext* showLyricsWindow();
     CDlgBildfenster* pictureWindow() const { return m_pictureWindow.window(); }
@@ -120,6 +125,9 @@ private:
     void filesChanged();
     void buildPlayerCommands();
     void buildEditingCommands();
+    void buildSettingsCommands();
+    void showGlobalParameters();
+    void showProjectParameters();
     EditingContext editingContext();
     void editGroupTexts();
     void showNavigation();

@@ -7,6 +7,7 @@
 #include "core/fileops/EncoderCopies.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/frame/MessageBoxes.h"
+#include "gui/frame/OperationGate.h"
 #include "gui/frame/SingleInstance.h"
 
 #include <QApplication>
@@ -48,7 +49,10 @@ CRillenhofApp::Start CRillenhofApp::startUp()
     m_frame = new MainFrame;
     m_frame->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(m_instance.get(), &SingleInstance::openRequested, m_frame,
-                     [frame = m_frame.data()](const std::string& path) { frame->openProject(path); });
+                     [frame = m_frame.data()](const std::string& path) {
+                         // A running operation finishes on the rows it started with.
+                         OperationGate::whenIdle(frame, [frame, path] { frame->openProject(path); });
+                     });
     QObject::connect(m_instance.get(), &SingleInstance::activateRequested, m_frame, [frame = m_frame.data()] {
         if (frame->isMinimized())
             frame->showNormal();

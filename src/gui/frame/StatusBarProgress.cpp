@@ -9,6 +9,8 @@ namespace rh {
 void StatusBarProgress::start(int count, int textId)
 {
     m_total = count;
+    if (!m_running)
+        m_running.emplace();
     const QString text = textId ? QString::fromStdString(std::string(loadString(textId))) : QString();
     m_bar.startProgress(count, text);
 }
@@ -21,6 +23,7 @@ void StatusBarProgress::position(int done)
 void StatusBarProgress::end()
 {
     m_bar.endProgress();
+    m_running.reset();
 }
 
 bool StatusBarProgress::cancelRequested()

@@ -2,6 +2,9 @@
 // The progress of a long operation of the main window: text and bar in the status bar,
 // "%d/%d" in the record pane, and the cancel test (ESC).
 #include "core/base/Ports.h"
+#include "gui/frame/OperationGate.h"
+
+#include <optional>
 
 namespace rh {
 
@@ -20,6 +23,7 @@ public:
 private:
     MainStatusBar& m_bar;
     int m_total = 0;
+    std::optional<OperationGate::Scope> m_running; // from start() to end()
 };
 
 } // namespace rh

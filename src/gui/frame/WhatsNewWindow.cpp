@@ -32,11 +32,26 @@ WhatsNewWindow::WhatsNewWindow(QWidget* parent)
 
     m_browser->setOpenLinks(false);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &WhatsNewWindow::followLink);
-    m_browser->setSource(QUrl(QStringLiteral("qrc:/rillenhof/html/whatsnew.html")));
+    m_browser->setHtml(releaseNotesHtml(QString::fromStdString(settings().filePath())));
 
     m_hide->setChecked(settings().get(key::kHtmlView1Anzeige) != 0);
     connect(m_hide, &QCheckBox::clicked, this, [](bool on) { settings().set(key::kHtmlView1Anzeige, on ? 1 : 0); });
     resize(640, 520);
+}
+
+QString WhatsNewWindow::releaseNotesHtml(const QString& settingsPath)
+{
+    QFile file(QStringLiteral(":/rillenhof/html/whatsnew.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(file.readAll());
+    // The file the settings really live in (XDG_CONFIG_HOME may move it); without one they
+    // stay in memory for this run.
+    const QString shown = settingsPath.isEmpty()
+        ? QStringLiteral("(keine Einstellungsdatei: die Einstellungen gelten nur bis zum Programmende)")
+        : settingsPath.toHtmlEscaped();
+    html.replace(QStringLiteral("@SETTINGS_FILE@"), shown);
+    return html;
 }
 
 void WhatsNewWindow::followLink(const QUrl& url)

@@ -18,6 +18,8 @@ public:
 
     QTextBrowser* browser() const { return m_browser; }
     QCheckBox* hideBox() const { return m_hide; }
+    // The release notes, naming the settings file at settingsPath.
+    static QString releaseNotesHtml(const QString& settingsPath);
     // What a click on the link does.
     void followLink(const QUrl& url);
 

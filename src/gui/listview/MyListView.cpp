@@ -3,19 +3,27 @@
 #include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/ordering/CompareParameter.h"
+#include "gui/frame/OperationGate.h"
 #include "gui/frame/WaitCursor.h"
 #include "gui/listview/ListDragDrop.h"
 #include "gui/listview/ProjectListModel.h"
+#include "gui/widgets/SortArrowPicture.h"
 
 #include <QAction>
 #include <QDropEvent>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
+
 
 namespace rh {
 namespace {
@@ -40,13 +48,6 @@ bool isPermutation(std::vector<int> order)
         if (order[i] != static_cast<int>(i))
             return false;
     return true;
-}
-
-// Qt draws its ascending indicator as the arrow pointing down: the list shows a down arrow
-// for a descending sort, so that order is the ascending one.
-Qt::SortOrder arrowOrder(int direction)
-{
-    return direction == -1 ? Qt::AscendingOrder : Qt::DescendingOrder;
 }
 
 class UpdateLock {
@@ -106,8 +107,30 @@ CMyListView::~CMyListView()
     saveLayout();
 }
 
+std::array<int, ColumnLayout::kColumns> CMyListView::fittedDefaultWidths() const
+{
+    // The column table's widths were made for an 8-point dialog font of about 6 pixels per
+    // average character; this platform's fonts are wider. Scale them, and never below what
+    // the header text and its sort arrow need.
+    constexpr double kTableAverageCharWidth = 6.0;
+    const QHeaderView* header = horizontalHeader();
+    const QFontMetricsF metrics(header->font());
+    const double scale = std::max(1.0, metrics.averageCharWidth() / kTableAverageCharWidth);
+    const QStyle* style = header->style();
+    const int room = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)
+        + style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 8;
+    std::array<int, ColumnLayout::kColumns> widths = ColumnLayout::tableWidths();
+    for (int c = 1; c < ColumnLayout::kColumns; ++c) {
+        int& w = widths[static_cast<size_t>(c)];
+        const QString text = QString::fromStdString(ColumnLayout::headerText(c, settings()));
+        w = std::max(static_cast<int>(std::lround(w * scale)), static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + room);
+    }
+    return widths;
+}
+
 void CMyListView::applyLayout()
 {
+    m_layout.setDefaultWidths(fittedDefaultWidths());
     m_layout.load(settings());
     m_model->rebuildColumns();
     QHeaderView* header = horizontalHeader();
@@ -168,21 +191,33 @@ void CMyListView::sortBy(const COMPAREPARAMETER& param)
 
 void CMyListView::SetSortIndicator(int column, int direction)
 {
+    m_arrowColumn = column < 0 ? -1 : column;
+    m_arrowDirection = m_arrowColumn < 0 ? 0 : (direction == -1 ? -1 : 1);
+    showSortArrow();
+}
+
+void CMyListView::showSortArrow()
+{
     QHeaderView* header = horizontalHeader();
-    const int listColumn = column < 0 ? -1 : m_layout.listColumnOf(column);
+    const int listColumn = m_arrowColumn < 0 ? -1 : m_layout.listColumnOf(m_arrowColumn);
     header->setSortIndicatorShown(listColumn >= 0);
-    header->setSortIndicator(listColumn, arrowOrder(direction));
+    header->setSortIndicator(listColumn, headerOrderForArrow(*header->style(), m_arrowDirection == -1));
 }
 
 int CMyListView::sortArrow(int* column) const
 {
-    const QHeaderView* header = horizontalHeader();
-    const int listColumn = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+    const int listColumn = m_arrowColumn < 0 ? -1 : m_layout.listColumnOf(m_arrowColumn);
     if (column)
-        *column = m_model->columnIdAt(listColumn);
-    if (listColumn < 0)
-        return 0;
-    return header->sortIndicatorOrder() == arrowOrder(-1) ? -1 : 1;
+        *column = listColumn < 0 ? -1 : m_arrowColumn;
+    return listColumn < 0 ? 0 : m_arrowDirection;
+}
+
+void CMyListView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // Another style may draw the same order the other way up.
+    if (event->type() == QEvent::StyleChange)
+        showSortArrow();
 }
 
 void CMyListView::showOnlyMarkedRows()
@@ -332,6 +367,10 @@ void CMyListView::setRowCount(int count)
     const auto kept = count > before ? selectedRanges() : std::vector<std::pair<int, int>>();
     const int focus = count > before ? focusedRow() : -1;
     m_model->setRows(count);
+    // A new set of rows (a search result, an opened project) starts at its top, not at the
+    // scroll position of the rows it replaced.
+    if (before == 0 || count == 0)
+        scrollToTop();
     if (kept.empty() && focus < 0)
         return;
     UpdateLock lock(*this);
@@ -343,6 +382,12 @@ void CMyListView::setRowCount(int count)
 void CMyListView::selectionSettled()
 {
     m_settle.stop();
+    if (OperationGate::busy()) {
+        // The form reads the file's tag facts through the reader workers: not while an
+        // operation is using them.
+        OperationGate::whenIdle(this, [this] { selectionSettled(); });
+        return;
+    }
     std::vector<const CListData*> selected;
     for (const auto& [top, bottom] : selectedRanges())
         for (int r = top; r <= bottom; ++r)

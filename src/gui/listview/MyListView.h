@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <array>
 #include <vector>
 
 class CListData;
@@ -86,6 +87,7 @@ signals:
     void editWithoutSingleRow();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -96,6 +98,8 @@ protected:
 
 private:
     void applyLayout();
+    void showSortArrow();
+    std::array<int, ColumnLayout::kColumns> fittedDefaultWidths() const;
     void headerClicked(int listColumn);
     void applyMarks();
     void clearList();
@@ -110,6 +114,8 @@ private:
     ProgressPort* m_progress = nullptr;
     QTimer m_settle;
     bool m_bUpdateLock = false;
+    int m_arrowColumn = -1;   // column id of the arrow, -1 none
+    int m_arrowDirection = 0; // -1 down, +1 up
 };
 
 } // namespace rh

@@ -1,5 +1,6 @@
 #include "gui/listview/ProjectListModel.h"
 
+#include "core/base/Text.h"
 #include "core/catalogue/ColumnLayout.h"
 #include "core/catalogue/ColumnTable.h"
 #include "core/catalogue/FileTypeColumn.h"
@@ -69,7 +70,7 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return column == COL_KENNZEICHEN ? QVariant() : QVariant(QString::fromStdString(displayText(*record, column)));
+        return column == COL_KENNZEICHEN ? QVariant() : QVariant(QString::fromStdString(displayUtf8(displayText(*record, column))));
     case Qt::DecorationRole:
         if (column == COL_KENNZEICHEN) {
             const int image = fileTypeImage(record->dateiname());

@@ -1,6 +1,17 @@
 #include "gui/widgets/BasisDialog.h"
 
+#include <QApplication>
 #include <QEvent>
+
+namespace {
+
+// A dark scheme keeps its own dark edits: a white field in a black window glares.
+bool darkScheme()
+{
+    return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+} // namespace
 
 CBasisDialog::CBasisDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -11,18 +22,28 @@ CBasisDialog::CBasisDialog(QWidget* parent, Qt::WindowFlags flags)
 
 void CBasisDialog::changeEvent(QEvent* event)
 {
-    // A new visual style brings a new palette: keep the edits white on it.
+    // A new visual style brings a new palette: keep the edits white on it (dark on a dark one).
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        if (palette().color(QPalette::Base) != editBackground())
+        const QPalette wanted = editPalette();
+        if (palette().color(QPalette::Base) != wanted.color(QPalette::Base)
+            || palette().color(QPalette::Text) != wanted.color(QPalette::Text))
             applyEditColours();
     }
     QDialog::changeEvent(event);
 }
 
-void CBasisDialog::applyEditColours()
+QPalette CBasisDialog::editPalette() const
 {
     QPalette p = palette();
-    p.setColor(QPalette::Base, editBackground());
-    p.setColor(QPalette::Text, Qt::black);
-    setPalette(p);
+    const QPalette& app = QApplication::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, darkScheme() ? app.color(group, QPalette::Base) : editBackground());
+        p.setColor(group, QPalette::Text, darkScheme() ? app.color(group, QPalette::Text) : QColor(Qt::black));
+    }
+    return p;
+}
+
+void CBasisDialog::applyEditColours()
+{
+    setPalette(editPalette());
 }

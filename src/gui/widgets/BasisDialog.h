@@ -1,6 +1,7 @@
 #pragma once
 // CBasisDialog: the base of the program's dialogs and tool windows. Tooltips come from the
-// controls' own tooltips; edit fields keep a white background on every style and palette.
+// controls' own tooltips; edit fields keep a white background on every style and light
+// palette (a dark colour scheme keeps its dark edits).
 #include <QDialog>
 
 class CBasisDialog : public QDialog {
@@ -15,5 +16,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QPalette editPalette() const;
     void applyEditColours();
 };

@@ -95,3 +95,22 @@ TEST(WindowPlacement, RectangleOffEveryScreenComesBack)
     EXPECT_EQ(rh::keepOnScreens({3000, 100, 3800, 700}, screens), (rh::WindowRect {0, 0, 800, 600}));
     EXPECT_EQ(rh::keepOnScreens({-5000, 0, -1000, 2000}, screens), (rh::WindowRect {0, 0, 1280, 800}));
 }
+
+// A command that gets its handler must not stay grey for ever: every entry of the table has
+// a rule that some state of the window satisfies (a command of its own with no case in the
+// rule switch would never be enabled).
+TEST(CommandState, EveryCommandOfTheTableCanBeEnabled)
+{
+    rh::FrameState busy;
+    busy.records = 10;
+    busy.rows = 5;
+    busy.selected = 1;
+    busy.playing = true;
+    busy.clipboardHasData = true;
+    busy.selectedHasPicture = true;
+    busy.editCanUndo = true;
+    busy.editHasSelection = true;
+    busy.editCanPaste = true;
+    for (const rh::CommandInfo& c : rh::commandTable())
+        EXPECT_TRUE(rh::commandEnabled(c.id, busy)) << c.id << " " << c.text;
+}

@@ -59,3 +59,19 @@ TEST(CaseFolding, CodePageUpperCaseMapsUmlauts)
     EXPECT_EQ(toUpperCodePage("c:\\musik"), "C:\\MUSIK");
     EXPECT_EQ(toUpperCodePage("µ"), "µ"); // the code page has no upper case for it
 }
+
+TEST(DisplayText, BytesThatAreNotUtf8ShowAsTheirCodePageCharacters)
+{
+    struct Case {
+        std::string stored, shown;
+    };
+    const Case cases[] = {
+        {"Caf\xe9 latin1.mp3", "Café latin1.mp3"},
+        {"M\xfcsik \x80.mp3", "Müsik €.mp3"},
+        {"Grüße – 東京.mp3", "Grüße – 東京.mp3"},   // valid UTF-8 stays as it is
+        {"mixed \xc3\xa4 \xe4", "mixed ä ä"},      // a valid ä beside a Latin-1 one
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rh::displayUtf8(c.stored), c.shown) << c.stored;
+}

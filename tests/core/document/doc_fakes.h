@@ -66,14 +66,16 @@ public:
         offeredDirectory = directory;
         return tickAll ? names : std::vector<std::string> {};
     }
-    bool searchBeforeOpen(rh::SearchCriteria& criteria) override
+    bool searchBeforeOpen(rh::SearchCriteria& criteria, const std::string& projectPath) override
     {
+        searchedBeforeOpening = projectPath;
         if (!acceptSearch)
             return false;
         criteria = openCriteria;
         return true;
     }
 
+    std::string searchedBeforeOpening; // the project the search before opening named
     rh::DeleteChoice deleteAnswer;
     std::vector<int> deleteAsked;
     bool quickDelete = false;

@@ -80,6 +80,7 @@ TEST_F(DocFilesTest, OpenDisplaysOnlyMatchingRecordsAndCancelKeepsTheProject)
     other.dialogs.acceptSearch = false;
     EXPECT_EQ(other.doc.openFile(path("p.rhof")).status, rh::FileResult::Status::Cancelled);
     EXPECT_EQ(other.rowTitles(), (Titles {"current"}));
+    EXPECT_EQ(other.dialogs.searchedBeforeOpening, path("p.rhof")); // the file being opened
 
     other.dialogs.acceptSearch = true;
     other.dialogs.openCriteria.titel = "stone;love";

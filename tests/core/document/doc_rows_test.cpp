@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -48,6 +49,30 @@ TEST_F(DocRowsTest, ShowOnlyMarkedThenShowAllAppendsTheHiddenRecords)
     doc.showAllRows();
     EXPECT_EQ(rowTitles(), (Titles {"b", "d", "a", "c", "e"}));
     EXPECT_EQ(list.rowCount, 5);
+}
+
+TEST_F(DocRowsTest, RowsAppendedAfterASortClearItsArrowButASubsetKeepsIt)
+{
+    for (const char* t : {"d", "b", "a", "c"})
+        add(t);
+    COMPAREPARAMETER p;
+    p.addKey(COL_TITEL, 1);
+    doc.sort(p);
+    list.selected = {0, 2}; // a, c: still in title order on their own
+    doc.showOnlyMarkedRows();
+    EXPECT_EQ(doc.lastSort().m_nKeyCount, 1);
+
+    list.hints.clear();
+    doc.showAllRows(); // d and b come after c, in the project's order
+    EXPECT_EQ(rowTitles(), (Titles {"a", "c", "d", "b"}));
+    EXPECT_EQ(doc.lastSort().m_nKeyCount, 0);
+    EXPECT_EQ(std::count(list.hints.begin(), list.hints.end(), rh::HINT_SORT), 1);
+
+    doc.sort(p);
+    list.hints.clear();
+    doc.showAllRows(); // nothing to append: the order stands
+    EXPECT_EQ(doc.lastSort().m_nKeyCount, 1);
+    EXPECT_EQ(std::count(list.hints.begin(), list.hints.end(), rh::HINT_SORT), 0);
 }
 
 TEST_F(DocRowsTest, SelectionAndFocusFollowTheRecordsThroughASort)

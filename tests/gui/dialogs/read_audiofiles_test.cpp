@@ -274,6 +274,8 @@ protected:
         ASSERT_TRUE(rhtest::waitUntil([&] { return dlg.totalLabel()->text() != "0 Datei(en)"; }));
         EXPECT_FALSE(dlg.scanButton()->isEnabled());
         EXPECT_FALSE(dlg.takeOverButton()->isEnabled());
+        // No share can be shown before the count is known: a busy bar, not "100 %".
+        EXPECT_EQ(dlg.progressBar()->maximum(), 0);
     }
 };
 
@@ -295,6 +297,7 @@ TEST_F(RunningScanTest, EscAsksAndStopsTheScanKeepingWhatWasFound)
     ASSERT_TRUE(rhtest::waitUntil([&] { return done.count() > 0; }));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_GT(dlg.list()->topLevelItemCount(), 0);
+    EXPECT_EQ(dlg.progressBar()->maximum(), dlg.list()->topLevelItemCount());
     EXPECT_EQ(dlg.totalLabel()->text(), QStringLiteral("%1 Datei(en)").arg(dlg.list()->topLevelItemCount()));
     EXPECT_TRUE(dlg.scanButton()->isEnabled());
     EXPECT_TRUE(dlg.takeOverButton()->isEnabled()); // none of them is in the project

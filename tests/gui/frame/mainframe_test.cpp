@@ -73,10 +73,11 @@ TEST_F(MainFrameTest, CommandsFollowTheirRulesAndLaterWorkStaysDisabled)
     frame.refreshCommandStates();
     // Always-commands that are here.
     for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs, cmd::About,
-                   cmd::WhatsNew, cmd::StyleClassic, cmd::SchemeAqua})
+                   cmd::WhatsNew, cmd::StyleClassic, cmd::SchemeAqua, cmd::GlobalParameters, cmd::ProjectParameters,
+                   cmd::SoftwareUpdate})
         EXPECT_TRUE(frame.commandAction(id)->isEnabled()) << id;
     // Rules that the empty project does not meet, and commands of later work.
-    for (int id : {cmd::Sort, cmd::GroupTexts, cmd::Play, cmd::Stop, cmd::Search, cmd::GlobalParameters})
+    for (int id : {cmd::Sort, cmd::GroupTexts, cmd::Play, cmd::Stop, cmd::Search})
         EXPECT_FALSE(frame.commandAction(id)->isEnabled()) << id;
     // Every command of the table is in the menus or on the toolbar, except those of the tool windows.
     const std::set<int> toolWindowCommands {cmd::ToggleToolBar, cmd::ToggleStatusBar, cmd::NextPicture,

@@ -38,6 +38,9 @@ TEST_F(StartUpTest, FirstStartShowsWhatsNewAndShutdownWritesVersion2)
         EXPECT_TRUE(news->isVisible());
         EXPECT_EQ(news->windowTitle(), "Was ist neu ?");
         EXPECT_TRUE(news->browser()->toPlainText().contains("Neu in dieser Version"));
+        // The notes name the file the settings really live in (here below XDG_CONFIG_HOME).
+        EXPECT_TRUE(news->browser()->toPlainText().contains(QString::fromStdString(settings.path())));
+        EXPECT_FALSE(news->browser()->toPlainText().contains("~/.config"));
         EXPECT_EQ(rh::settings().getString("Rillenhof", "Programmversion", ""), rh::programVersionText());
 
         app.frame()->setGeometry(30, 40, 700, 500);

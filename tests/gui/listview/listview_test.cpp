@@ -5,10 +5,17 @@
 
 #include "gui/GuiTestSupport.h"
 
+#include "core/catalogue/SettingsFile.h"
 #include "core/document/RillenhofDoc.h"
+#include "core/search/SearchCriteria.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -249,6 +256,112 @@ TEST_F(ListViewTest, ShowingAllRowsKeepsTheSelectionOfTheRowsThatStayed)
     EXPECT_EQ(view->selectedRows(), (std::vector<int> {1}));
     EXPECT_EQ(view->currentRecord(), fourth);
     EXPECT_EQ(view->focusedRow(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListViewTest, ArrowGoesWhenUnsortedRowsAreAppended)
+{
+    makeView();
+    clickHeader(COL_TITEL);
+    ASSERT_NE(view->sortArrow(), 0);
+    view->setSelection({0, 1}, 0);
+    view->showOnlyMarkedRows();
+    EXPECT_NE(view->sortArrow(), 0) << "two rows of a sorted list are still sorted";
+    doc.showAllRows();
+    int column = -1;
+    EXPECT_EQ(view->sortArrow(&column), 0);
+}
+
+TEST_F(ListViewTest, ANewSearchResultStartsAtTheTop)
+{
+    makeView(3000);
+    view->scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+    rh::SearchCriteria c;
+    c.titel = "Titel";
+    ASSERT_FALSE(doc.search(c));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->rowAt(0), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Which way the arrow in a header section points, from the section's pixels with and
+// without the indicator (independent of how the list picks the order).
+bool arrowInSectionPointsDown(QHeaderView* header, int section, const QImage& withoutArrow)
+{
+    const QRect r(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    const QImage with = header->viewport()->grab(r).toImage();
+    const QImage without = withoutArrow.copy(r);
+    int top = -1, bottom = -1;
+    std::vector<int> perRow(static_cast<size_t>(with.height()), 0);
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ++perRow[static_cast<size_t>(y)];
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    EXPECT_GE(top, 0) << "no arrow drawn";
+    long upper = 0, lower = 0;
+    for (int y = std::max(top, 0); y <= bottom; ++y)
+        (y <= (top + bottom) / 2 ? upper : lower) += perRow[static_cast<size_t>(y)];
+    return upper > lower;
+}
+
+TEST_F(ListViewTest, ArrowsLookTheSameInEveryStyle)
+{
+    const QString before = QApplication::style()->name();
+    for (const QString& name : QStyleFactory::keys()) {
+        SCOPED_TRACE(name.toStdString());
+        QApplication::setStyle(QStyleFactory::create(name));
+        makeView();
+        QHeaderView* header = view->horizontalHeader();
+        const int section = headerSectionOf(COL_TITEL);
+        view->SetSortIndicator(-1, 0);
+        QCoreApplication::processEvents();
+        const QImage plain = header->viewport()->grab().toImage();
+
+        view->SetSortIndicator(COL_TITEL, 1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(arrowInSectionPointsDown(header, section, plain)) << "ascending must point up";
+        EXPECT_EQ(view->sortArrow(), 1);
+
+        view->SetSortIndicator(COL_TITEL, -1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(arrowInSectionPointsDown(header, section, plain)) << "descending must point down";
+        EXPECT_EQ(view->sortArrow(), -1);
+        view.reset();
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListViewTest, DefaultWidthsShowWholeHeadersAndStoredWidthsStay)
+{
+    rh::settings().writeInt("Column_02", "COL_WIDTH", 57); // the user's own width of one column
+    makeView();
+    QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int k = 0; k < header->count(); ++k) {
+        const int column = view->listModel()->columnIdAt(k);
+        if (column == COL_KENNZEICHEN || column == 2)
+            continue;
+        const QString text = view->listModel()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(header->sectionSize(k), metrics.horizontalAdvance(text) + 8) << text.toStdString();
+    }
+    EXPECT_EQ(header->sectionSize(headerSectionOf(2)), 57);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,3 +77,17 @@ TEST(LyricsClipboard, PlainTextIsNoLyrics)
 }
 
 } // namespace
+
+TEST(LyricsWindow, EscClosesItAsOtherToolWindows)
+{
+    rhtest::ScopedSettings settings;
+    auto* window = new CDlgLiedtext;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<CDlgLiedtext> alive(window);
+    window->show();
+    window->textField()->setFocus();
+    QTest::keyClick(window->textField(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "the window is still there after Esc";
+    delete alive.data();
+}

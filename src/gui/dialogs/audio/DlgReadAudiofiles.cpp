@@ -215,6 +215,7 @@ void CDlgReadAudiofiles::scan()
     m_stop = false;
     m_closeAfterScan = false;
     m_waitCursor = std::make_unique<CMyWaitCursor>();
+    m_progress->setRange(0, 0); // busy until the walk knows how many files there are
     showFound(0);
     selectionChanged();
     m_scan->setEnabled(false);
