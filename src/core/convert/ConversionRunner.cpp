@@ -1,5 +1,8 @@
 #include "core/convert/ConversionRunner.h"
 
+#include "core/audio/ReaderPool.h"
+#include "core/tagwrite/PrivateFrameWrite.h"
+
 #include "core/base/PathText.h"
 #include "core/catalogue/FileErrorText.h"
 #include "core/convert/EncodedOutput.h"
@@ -78,6 +81,17 @@ RunnerOptions conversionRunnerOptions(const std::string& encoder)
 {
     RunnerOptions options;
     options.encoder = encoder;
+    options.writePrivateFrame = [](const std::string& path, const CPrivateTag& tag) -> std::optional<std::string> {
+        // Encoders finish on several threads at once; the shared reader pool belongs to the
+        // thread that made it, so each write takes a worker of its own.
+        ReaderPool::Options one;
+        one.workers = 1;
+        ReaderPool pool(one);
+        const TagWriteOutcome outcome = writePrivateFrame(path, tag.entries, pool);
+        if (outcome.ok)
+            return std::nullopt;
+        return outcome.reason;
+    };
     return options;
 }
 
