@@ -12,27 +12,27 @@ class CListData;
 
 namespace rh {
 
-enum class TagField { Titel, Interpret, Album, Kommentar, Suchbegriff, Genre, Track, Jahr, Bewertung, Tempo,
+enum class TagWriteField { Titel, Interpret, Album, Kommentar, Suchbegriff, Genre, Track, Jahr, Bewertung, Tempo,
                       Albumzusatz, CoInterpret, User1, User2, User3 };
-constexpr size_t kTagFieldCount = 15;
+constexpr size_t kTagWriteFieldCount = 15;
 
-struct TagFieldInfo {
-    TagField field;
+struct TagWriteFieldInfo {
+    TagWriteField field;
     std::string_view cliName; // "titel", "cointerpret" …
     int column;               // COL_… of the record field
 };
 
-const std::array<TagFieldInfo, kTagFieldCount>& tagWriteFieldTable();
-std::optional<TagField> tagFieldByName(std::string_view cliName);
+const std::array<TagWriteFieldInfo, kTagWriteFieldCount>& tagWriteFieldTable();
+std::optional<TagWriteField> tagFieldByName(std::string_view cliName);
 
 struct TagWriteChoice {
-    std::bitset<kTagFieldCount> fields;
+    std::bitset<kTagWriteFieldCount> fields;
     std::optional<PictureData> picture;
     bool removePictures = false;
     bool strip = false;
 
-    bool has(TagField f) const { return fields.test(static_cast<size_t>(f)); }
-    void set(TagField f, bool on = true) { fields.set(static_cast<size_t>(f), on); }
+    bool has(TagWriteField f) const { return fields.test(static_cast<size_t>(f)); }
+    void set(TagWriteField f, bool on = true) { fields.set(static_cast<size_t>(f), on); }
     // Something to write: a field, a picture or the removal of the pictures ("Bereinigen" alone
     // does not count).
     bool anythingChosen() const { return fields.any() || picture || removePictures; }

@@ -10,7 +10,7 @@ namespace rh {
 class Profile;
 
 struct TagWriteSettings {
-    std::bitset<kTagFieldCount> fields;
+    std::bitset<kTagWriteFieldCount> fields;
     bool strip = false;
     bool autoClose = true;
 };
