@@ -116,6 +116,8 @@ private:
     void exportList();
     void writePlaylist();
     void copyFiles();
+    void writeTags();
+    void writeLyrics();
     void filesChanged();
     void buildPlayerCommands();
     void buildEditingCommands();
