@@ -59,7 +59,9 @@ private:
 
 std::string titleOf(const std::string& path)
 {
-    rh::ReaderPool pool(rh::ReaderPool::Options {1});
+    rh::ReaderPool::Options options;
+    options.workers = 1;
+    rh::ReaderPool pool(options);
     const auto a = pool.call({rh::ReaderOp::Mp3Record, path});
     return a && a->ok ? a->fields.titel : "<unlesbar>";
 }
@@ -104,7 +106,7 @@ TEST(WriteMp3TagsDialog, WritesTheTickedFieldsAndListsWhatFailed)
     EXPECT_EQ(errors.title, "Die folgenden Dateien konnten nicht geschrieben werden.");
     EXPECT_EQ(errors.paths, std::vector<std::string> {readOnly});
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(rows.rows()[0]->m_nDateigroesse, static_cast<int32_t>(readFile(good).size()));
+    EXPECT_EQ(rows.RecordRows::rows()[0]->m_nDateigroesse, static_cast<int32_t>(readFile(good).size()));
     // The ticks are stored for the next time.
     EXPECT_EQ(rh::settings().get(rh::key::kWriteMp3TagsMitTitel), 1);
     EXPECT_EQ(rh::settings().get(rh::key::kWriteMp3TagsMitInterpret), 0);

@@ -27,7 +27,7 @@ public:
     QLineEdit* fileField() const { return m_file; }
     QPlainTextEdit* textField() const { return m_text; }
     QCheckBox* removeBox() const { return m_remove; }
-    QPushButton* pasteButton() const { return m_paste; }
+    CBildButton* pasteButton() const { return m_paste; }
     QPushButton* writeButton() const { return m_write; }
     QCheckBox* autoCloseBox() const { return m_autoClose; }
     RowScopeBox* scopeBox() const { return m_scope; }
