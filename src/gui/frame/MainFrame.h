@@ -122,6 +122,8 @@ private:
     void writePlaylist();
     void copyFiles();
     void convertFiles();
+    void writeTags();
+    void writeLyrics();
     void filesChanged();
     void buildPlayerCommands();
     void buildEditingCommands();

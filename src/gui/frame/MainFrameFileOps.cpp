@@ -1,10 +1,12 @@
-// CMainFrame: the commands that rename, copy and move the rows' files.
+// CMainFrame: the commands that rename, copy and move the rows' files and write their tags.
 #include "gui/frame/MainFrame.h"
 
 #include "core/base/CommandIds.h"
 #include "core/catalogue/ColumnLayout.h"
 #include "core/catalogue/SettingsFile.h"
 #include "gui/dialogs/convert/DlgMP3Encoder.h"
+#include "gui/dialogs/audio/DlgWriteMP3Lyrics.h"
+#include "gui/dialogs/audio/DlgWriteMP3Tags.h"
 #include "gui/dialogs/exporting/DlgExportListe.h"
 #include "gui/dialogs/exporting/DlgM3UListe.h"
 #include "gui/dialogs/fileops/DlgKopieren.h"
@@ -24,6 +26,8 @@ void MainFrame::buildFileOpsCommands()
     addHandler(cmd::WriteM3u, [this] { writePlaylist(); });
     addHandler(cmd::SearchWithCsv, [this] { showSearchWithCsv(); });
     addHandler(cmd::ConvertAudioFiles, [this] { convertFiles(); });
+    addHandler(cmd::WriteTags, [this] { writeTags(); });
+    addHandler(cmd::WriteLyrics, [this] { writeLyrics(); });
 }
 
 FileOpsRows MainFrame::fileOpsRows() const
@@ -49,6 +53,22 @@ void MainFrame::renameFromTags()
     CDlgTagToDateiname dialog(fileOpsRows(), m_errorList, this);
     dialog.exec();
     if (dialog.renamedAny())
+        filesChanged();
+}
+
+void MainFrame::writeTags()
+{
+    CDlgWriteMP3Tags dialog(fileOpsRows(), m_errorList, this);
+    dialog.exec();
+    if (dialog.wroteAny())
+        filesChanged();
+}
+
+void MainFrame::writeLyrics()
+{
+    CDlgWriteMP3Lyrics dialog(fileOpsRows(), m_errorList, this);
+    dialog.exec();
+    if (dialog.wroteAny())
         filesChanged();
 }
 

@@ -1,0 +1,194 @@
+// "Schreiben von Audio-Metadaten (MP3-Tags)", "Schreiben / Entfernen von Liedtexten (LYRICS)" and
+// "Bildgröße reduzieren", driven offscreen against real MP3 files.
+#include "gui/dialogs/audio/DlgWriteMP3Lyrics.h"
+#include "gui/dialogs/audio/DlgWriteMP3Tags.h"
+#include "gui/dialogs/pictures/DlgBildgroesseReduzieren.h"
+#include "gui/widgets/Regler.h"
+#include "gui/widgets/RowScopeBox.h"
+
+#include "DialogTestSupport.h"
+#include "gui/GuiTestSupport.h"
+#include "support/AudioFixtures.h"
+#include "support/RecordRows.h"
+
+#include "core/audio/ReaderPool.h"
+#include "core/base/Ports.h"
+#include "core/base/StringTable.h"
+#include "core/catalogue/ListData.h"
+#include "core/catalogue/ProjektData.h"
+#include "core/catalogue/SettingsFile.h"
+#include "core/catalogue/SettingsKeys.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using rhtest::qs;
+using rhtest::readFile;
+
+namespace {
+
+class FakeErrorList final : public rh::ErrorListPort {
+public:
+    void showErrorList(const std::string& title, const std::vector<std::string>& paths, bool) override
+    {
+        this->title = title;
+        this->paths = paths;
+    }
+    std::string title;
+    std::vector<std::string> paths;
+};
+
+class Rows : public rhtest::RecordRows {
+public:
+    rh::FileOpsRows rows(size_t selected) const
+    {
+        const std::vector<CListData*>& all = RecordRows::rows();
+        return {all, std::vector<CListData*>(all.begin(), all.begin() + static_cast<long>(selected)), &m_params};
+    }
+
+private:
+    CProjektData m_params;
+};
+
+std::string titleOf(const std::string& path)
+{
+    rh::ReaderPool::Options options;
+    options.workers = 1;
+    rh::ReaderPool pool(options);
+    const auto a = pool.call({rh::ReaderOp::Mp3Record, path});
+    return a && a->ok ? a->fields.titel : "<unlesbar>";
+}
+
+} // namespace
+
+TEST(WriteMp3TagsDialog, WritesTheTickedFieldsAndListsWhatFailed)
+{
+    const rhtest::ScopedSettings settings;
+    rh::settings().set(rh::key::kWriteMp3TagsMitAlbum, 0);
+    rhtest::TempDir dir;
+    const std::string good = rhtest::makeMp3(dir, "gut.mp3", {"-b", "64"}, 0.3);
+    const std::string readOnly = dir.write("nurlesen.mp3", readFile(good));
+    ::chmod(readOnly.c_str(), 0444);
+    Rows rows;
+    rows.add(good, "Müller", "Grüße – 東京", "Album");
+    rows.add(readOnly, "Müller", "Titel");
+    FakeErrorList errors;
+    CDlgWriteMP3Tags dlg(rows.rows(0), errors);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Schreiben von Audio-Metadaten (MP3-Tags)"));
+    EXPECT_TRUE(dlg.fieldBox(rh::TagWriteField::Titel)->isChecked());
+    EXPECT_FALSE(dlg.fieldBox(rh::TagWriteField::Album)->isChecked());
+    EXPECT_TRUE(dlg.fieldBox(rh::TagWriteField::User1)->isHidden()); // user field 1 is switched off
+    EXPECT_EQ(dlg.fieldBox(rh::TagWriteField::CoInterpret)->text(), QStringLiteral("CO-Interpret"));
+    EXPECT_FALSE(dlg.reduceButton()->isEnabled());
+
+    // Nothing ticked and no picture: 325, nothing written.
+    for (const rh::TagWriteFieldInfo& info : rh::tagWriteFieldTable())
+        dlg.fieldBox(info.field)->setChecked(false);
+    QString seen;
+    rhtest::answerMessageBox(QStringLiteral("OK"), &seen);
+    dlg.write();
+    EXPECT_EQ(seen, qs(rh::loadString(325)));
+    EXPECT_EQ(titleOf(good), "");
+
+    dlg.fieldBox(rh::TagWriteField::Titel)->setChecked(true);
+    dlg.autoCloseBox()->setChecked(false);
+    dlg.write();
+    EXPECT_EQ(titleOf(good), "Grüße – 東京");
+    EXPECT_TRUE(dlg.wroteAny());
+    EXPECT_EQ(errors.title, "Die folgenden Dateien konnten nicht geschrieben werden.");
+    EXPECT_EQ(errors.paths, std::vector<std::string> {readOnly});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(rows.RecordRows::rows()[0]->m_nDateigroesse, static_cast<int32_t>(readFile(good).size()));
+    // The ticks are stored for the next time.
+    EXPECT_EQ(rh::settings().get(rh::key::kWriteMp3TagsMitTitel), 1);
+    EXPECT_EQ(rh::settings().get(rh::key::kWriteMp3TagsMitInterpret), 0);
+    EXPECT_EQ(rh::settings().get(rh::key::kWriteMp3TagsAutoClose), 0);
+}
+
+TEST(WriteMp3TagsDialog, PictureFactsAndRemovingPictures)
+{
+    const rhtest::ScopedSettings settings;
+    rhtest::TempDir dir;
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const std::string picture = dir.file("bild.png");
+    ASSERT_TRUE(image.save(qs(picture)));
+    Rows rows;
+    FakeErrorList errors;
+    CDlgWriteMP3Tags dlg(rows.rows(0), errors);
+    dlg.setPictureFile(qs(picture));
+    EXPECT_EQ(dlg.dimensionField()->text(), QStringLiteral("300*200"));
+    EXPECT_FALSE(dlg.sizeField()->text().isEmpty());
+    EXPECT_TRUE(dlg.reduceButton()->isEnabled());
+    dlg.removePicturesBox()->setChecked(true);
+    EXPECT_TRUE(dlg.pictureField()->text().isEmpty());
+    EXPECT_FALSE(dlg.pictureField()->isEnabled());
+    EXPECT_FALSE(dlg.reduceButton()->isEnabled());
+}
+
+TEST(WriteMp3LyricsDialog, AsksBeforeRemovingAndRefusesAnEmptyText)
+{
+    const rhtest::ScopedSettings settings;
+    rhtest::TempDir dir;
+    const std::string mp3 = rhtest::makeMp3(dir, "a.mp3", {"-b", "64"}, 0.3);
+    rhtest::tagWithMutagen(mp3, 3, {"USLT=alte Zeile"});
+    Rows rows;
+    rows.add(mp3, "A", "T");
+    FakeErrorList errors;
+    CDlgWriteMP3Lyrics dlg(rows.rows(1), errors);
+    EXPECT_EQ(dlg.textField()->toPlainText(), QStringLiteral("alte Zeile")); // the one selected row's lyrics
+    EXPECT_TRUE(dlg.autoCloseBox()->isChecked());
+
+    dlg.textField()->clear();
+    QString seen;
+    rhtest::answerMessageBox(QStringLiteral("OK"), &seen);
+    dlg.write();
+    EXPECT_EQ(seen, qs(rh::loadString(351)));
+
+    dlg.removeBox()->setChecked(true);
+    EXPECT_FALSE(dlg.textField()->isEnabled());
+    const std::string before = readFile(mp3);
+    rhtest::answerMessageBox(QStringLiteral("&Nein"), &seen);
+    dlg.write();
+    EXPECT_EQ(seen, qs(rh::tr(429, 1)));
+    EXPECT_EQ(readFile(mp3), before);
+
+    dlg.removeBox()->setChecked(false);
+    dlg.textField()->setPlainText(QString::fromUtf8("neue Zeile äöü\nzweite"));
+    dlg.write();
+    EXPECT_TRUE(dlg.wroteAny());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted); // closed by itself
+    CDlgWriteMP3Lyrics again(rows.rows(1), errors);
+    EXPECT_EQ(again.textField()->toPlainText(), QString::fromUtf8("neue Zeile äöü\nzweite"));
+}
+
+TEST(BildgroesseReduzierenDialog, HeightEstimateAndSave)
+{
+    const rhtest::ScopedSettings settings;
+    rhtest::TempDir dir;
+    QImage image(1000, 750, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const std::string picture = dir.file("gross.png");
+    ASSERT_TRUE(image.save(qs(picture)));
+    CDlgBildgroesseReduzieren dlg(picture);
+    EXPECT_EQ(dlg.widthRegler()->position(), 450);
+    EXPECT_EQ(dlg.qualityRegler()->position(), 80);
+    EXPECT_EQ(dlg.heightField()->text(), QStringLiteral("337"));
+    EXPECT_FALSE(dlg.sizeField()->text().isEmpty());
+    dlg.widthRegler()->setPosition(200);
+    dlg.setSaveAnswer(dir.file("klein"));
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.picturePath(), dir.file("klein.jpg"));
+    QImage saved(qs(dlg.picturePath()));
+    EXPECT_EQ(saved.size(), QSize(200, 150));
+    EXPECT_EQ(rh::settings().get(rh::key::kBildReduktionDimension), 200);
+}
