@@ -144,3 +144,30 @@ TEST_F(ConvertCli, CtrlCStopsEveryEncoderAndLeavesNoOutput)
 }
 
 } // namespace
+
+namespace {
+
+// The private frame of a converted file goes through the safe tag write: an independent reader
+// finds the program's own entries, umlauts in Windows-1252.
+TEST_F(ConvertCli, ConvertedMp3GetsThePrivateFrame)
+{
+    std::vector<CListData> records;
+    CListData& r = records.emplace_back(m_dir.write("musik/a.mp3", std::string(10000, 'x')));
+    r.setTitel("Lied");
+    r.setSuchbegriff("Grüße");
+    rhtest::writeProjectFile(project(), records);
+    const rhtest::FakeEncoder fake(m_dir, rhtest::FakeMode::CopyFile, rhtest::makeMp3(m_dir, "f.mp3", {"-b", "64"}, 0.5),
+                                   0);
+    const auto r1 = runCli({"convert", project(), "--ausgabe", out(), "--lame", fake.path(), "--tag", "suchbegriff=kartei"});
+    ASSERT_EQ(r1.exitCode, 0) << r1.err;
+    const auto read = rhtest::runProcess("/usr/bin/python3", {"-c",
+                                                               "import sys, mutagen.id3 as i\n"
+                                                               "for f in i.ID3(sys.argv[1]).getall('PRIV'):\n"
+                                                               "    print(f.owner, f.data.hex())",
+                                                               out("a.MP3")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.out.find("Rillenhof"), std::string::npos) << read.out;
+    EXPECT_NE(read.out.find("4772fcdf65"), std::string::npos) << read.out; // "Grüße" in Windows-1252
+}
+
+} // namespace
