@@ -8,6 +8,7 @@
 #include "gui/widgets/RowScopeBox.h"
 
 #include "DialogTestSupport.h"
+#include "FileOpsDialogFixtures.h"
 #include "gui/GuiTestSupport.h"
 #include "support/AudioFixtures.h"
 #include "support/FakeEncoder.h"
@@ -46,28 +47,8 @@ using rhtest::qs;
 
 namespace {
 
-class FakeErrorList final : public rh::ErrorListPort {
-public:
-    void showErrorList(const std::string& title, const std::vector<std::string>& paths, bool) override
-    {
-        this->title = title;
-        this->paths = paths;
-    }
-    std::string title;
-    std::vector<std::string> paths;
-};
-
-class Rows : public rhtest::RecordRows {
-public:
-    rh::FileOpsRows rows(size_t selected) const
-    {
-        const std::vector<CListData*>& all = RecordRows::rows();
-        return {all, std::vector<CListData*>(all.begin(), all.begin() + static_cast<long>(selected)), &m_params};
-    }
-
-private:
-    CProjektData m_params;
-};
+using rhtest::FakeErrorList;
+using rhtest::Rows;
 
 std::vector<std::string> argumentsOf(const CDlgMP3Encoder& dlg)
 {

@@ -5,6 +5,7 @@
 #include "gui/widgets/RowScopeBox.h"
 
 #include "DialogTestSupport.h"
+#include "FileOpsDialogFixtures.h"
 #include "gui/GuiTestSupport.h"
 #include "support/RecordRows.h"
 
@@ -34,29 +35,8 @@ using rhtest::readFile;
 
 namespace {
 
-class FakeErrorList final : public rh::ErrorListPort {
-public:
-    void showErrorList(const std::string& title, const std::vector<std::string>& paths, bool) override
-    {
-        this->title = title;
-        this->paths = paths;
-    }
-    std::string title;
-    std::vector<std::string> paths;
-};
-
-// Files with records; the first `selected` rows are the selection.
-class Rows : public rhtest::RecordRows {
-public:
-    rh::FileOpsRows rows(size_t selected) const
-    {
-        const std::vector<CListData*>& all = RecordRows::rows();
-        return {all, std::vector<CListData*>(all.begin(), all.begin() + static_cast<long>(selected)), &m_params};
-    }
-
-private:
-    CProjektData m_params;
-};
+using rhtest::FakeErrorList;
+using rhtest::Rows;
 
 } // namespace
 
