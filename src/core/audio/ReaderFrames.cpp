@@ -40,12 +40,25 @@ bool sendAll(int fd, const char* data, size_t size)
 
 } // namespace
 
+void appendReaderFrame(std::string& out, uint32_t seq, std::string_view message)
+{
+    char head[8];
+    putU32(head, static_cast<uint32_t>(message.size() + 4));
+    putU32(head + 4, seq);
+    out.append(head, sizeof head);
+    out.append(message);
+}
+
+bool writeReaderBytes(int fd, std::string_view bytes)
+{
+    return sendAll(fd, bytes.data(), bytes.size());
+}
+
 bool writeReaderFrame(int fd, uint32_t seq, std::string_view message)
 {
-    std::string frame(8, '\0');
-    putU32(frame.data(), static_cast<uint32_t>(message.size() + 4));
-    putU32(frame.data() + 4, seq);
-    frame += message;
+    std::string frame;
+    frame.reserve(message.size() + 8);
+    appendReaderFrame(frame, seq, message);
     return sendAll(fd, frame.data(), frame.size());
 }
 

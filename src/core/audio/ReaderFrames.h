@@ -14,6 +14,10 @@ constexpr uint32_t kMaxReaderFrame = 512u * 1024 * 1024;
 // Sends one frame; false when the other side is gone.
 bool writeReaderFrame(int fd, uint32_t seq, std::string_view message);
 
+// Several frames go out in one write: frames appended to `out`, then sent with writeReaderBytes.
+void appendReaderFrame(std::string& out, uint32_t seq, std::string_view message);
+bool writeReaderBytes(int fd, std::string_view bytes);
+
 enum class FrameState { Incomplete, Complete, Broken };
 
 // Bytes received so far, cut into frames as they complete.

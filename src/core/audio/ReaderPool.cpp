@@ -18,6 +18,15 @@ using Clock = std::chrono::steady_clock;
 // while the pool writes a large request would otherwise wait for each other for ever.
 constexpr size_t kQueueableRequest = 32 * 1024;
 
+// After a stop, how long the requests already handed out may take before their workers are
+// ended (a worker cannot be told to skip the requests queued in it).
+constexpr std::chrono::milliseconds kStopGrace {100};
+
+// While the workers have plenty queued, the program lets their answers gather this long
+// between wake-ups (a worker reads a typical MP3 in a few hundredths of a millisecond).
+constexpr std::chrono::microseconds kGatherPause {500};
+constexpr int kQueueWorthPausing = 8;
+
 // How long an idle worker may take to leave after its connection is closed.
 constexpr std::chrono::milliseconds kLeaveGrace {300};
 
@@ -68,8 +77,10 @@ public:
     void execute(const std::function<bool()>& shouldStop)
     {
         while (true) {
-            if (!m_stopping && shouldStop && shouldStop())
+            if (!m_stopping && shouldStop && shouldStop()) {
                 m_stopping = true;
+                m_stopDeadline = Clock::now() + kStopGrace;
+            }
             for (auto& w : m_pool.m_workers)
                 fill(*w);
             if (m_outstanding == 0) {
@@ -77,6 +88,8 @@ public:
                     return;
                 continue;
             }
+            if (m_stopping && Clock::now() >= m_stopDeadline)
+                return; // the destructor ends the workers still reading; their files get no answer
             if (!waitForAnswers())
                 return;
         }
@@ -97,32 +110,64 @@ private:
         return m_next++;
     }
 
+    // A worker is topped up once it has worked through half of its queue, so that requests go
+    // out many to a write.
+    size_t refillMark() const { return static_cast<size_t>(m_pool.m_queued) / 2; }
+
     void fill(Worker& w)
     {
+        if (w.handed.size() > refillMark())
+            return;
         while (!m_stopping && haveWork() && w.handed.size() < static_cast<size_t>(m_pool.m_queued)) {
-            const size_t index = takeWork();
-            const std::string message = encodeRequest(m_requests[index]);
-            if (!w.handed.empty() && message.size() > kQueueableRequest) {
-                m_retry.push_front(index);
-                return;
-            }
-            switch (send(w, index, message)) {
+            Batch batch = takeBatch(w);
+            if (batch.handed.empty())
+                return; // a large request waits for this worker to be idle
+            switch (send(w, batch)) {
             case Sent::Yes:
                 break;
             case Sent::NoWorker:
-                m_onAnswer(index, std::nullopt);
+                for (const Handed& h : batch.handed)
+                    m_onAnswer(h.index, std::nullopt);
                 break;
             case Sent::WorkerDied:
-                m_retry.push_front(index);
+                for (auto it = batch.handed.rbegin(); it != batch.handed.rend(); ++it)
+                    m_retry.push_front(it->index);
                 lose(w, Loss::Died);
                 return;
             }
         }
     }
 
+    // Requests for one write to a worker, each framed with its own sequence number.
+    struct Batch {
+        std::vector<Handed> handed;
+        std::string frames;
+    };
+
+    // A large request goes alone, and only to an idle worker.
+    Batch takeBatch(const Worker& w)
+    {
+        Batch b;
+        while (haveWork() && w.handed.size() + b.handed.size() < static_cast<size_t>(m_pool.m_queued)) {
+            const size_t index = takeWork();
+            const std::string message = encodeRequest(m_requests[index]);
+            const bool large = message.size() > kQueueableRequest;
+            if (large && (!w.handed.empty() || !b.handed.empty())) {
+                m_retry.push_front(index);
+                break;
+            }
+            const uint32_t seq = m_pool.m_nextSeq++;
+            appendReaderFrame(b.frames, seq, message);
+            b.handed.push_back({seq, index, m_requests[index].op});
+            if (large)
+                break;
+        }
+        return b;
+    }
+
     enum class Sent { Yes, NoWorker, WorkerDied };
 
-    Sent send(Worker& w, size_t index, const std::string& message)
+    Sent send(Worker& w, const Batch& b)
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
             // An idle worker that speaks (stray bytes, or it died meanwhile) is replaced first.
@@ -130,17 +175,16 @@ private:
                 w.process.kill();
             if (!w.process.isRunning() && !w.process.start(m_pool.m_program))
                 return Sent::NoWorker;
-            const uint32_t seq = m_pool.m_nextSeq++;
-            if (w.process.send(seq, message)) {
+            if (w.process.send(b.frames)) {
                 if (w.handed.empty())
                     w.deadline = Clock::now() + m_pool.m_timeout;
-                w.handed.push_back({seq, index, m_requests[index].op});
-                ++m_outstanding;
+                w.handed.insert(w.handed.end(), b.handed.begin(), b.handed.end());
+                m_outstanding += b.handed.size();
                 return Sent::Yes;
             }
             if (!w.handed.empty())
                 return Sent::WorkerDied;
-            w.process.kill(); // it died while idle: a fresh one gets the request
+            w.process.kill(); // it died while idle: a fresh one gets the requests
         }
         return Sent::NoWorker;
     }
@@ -168,9 +212,28 @@ private:
         m_onAnswer(culprit, std::nullopt);
     }
 
+    // True while every worker that reads has more than half of its queue left: its answers can
+    // gather for a moment and be taken with one wake-up instead of one each.
+    bool wellFed() const
+    {
+        if (m_stopping || m_pool.m_queued < kQueueWorthPausing)
+            return false;
+        bool any = false;
+        for (const auto& w : m_pool.m_workers) {
+            if (w->handed.empty())
+                continue;
+            if (w->handed.size() <= refillMark())
+                return false;
+            any = true;
+        }
+        return any;
+    }
+
     // False when waiting failed for good (the workers still reading are then killed).
     bool waitForAnswers()
     {
+        if (wellFed())
+            std::this_thread::sleep_for(kGatherPause);
         std::vector<pollfd> fds;
         std::vector<Worker*> owners;
         auto now = Clock::now();
@@ -182,6 +245,8 @@ private:
             owners.push_back(w.get());
             wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(w->deadline - now));
         }
+        if (m_stopping)
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(m_stopDeadline - now));
         const int n = ::poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, wait.count())));
         if (n < 0 && errno != EINTR)
             return false;
@@ -232,6 +297,7 @@ private:
     size_t m_next = 0;              // first request never handed out
     size_t m_outstanding = 0;       // requests with a worker now
     bool m_stopping = false;
+    Clock::time_point m_stopDeadline;
 };
 
 std::string siblingProgram(const std::string& name)

@@ -2,7 +2,9 @@
 // A small pool of reader worker processes (the program "rillenhof-reader"). Each request runs
 // in a worker; a worker that crashes, hangs or answers nonsense loses only the file it was
 // reading (the answer is "unreadable") and is replaced. The pool also spreads a scan over all
-// cores, with a few requests queued in each worker so that none waits for the next file.
+// cores, with many requests queued in each worker: they go out several to a write, and while
+// every worker has plenty left the answers gather between the program's wake-ups, so that
+// the program spends little time per file.
 //
 // Every request carries a sequence number that its answer must echo: an answer that does not
 // fit (another number, bytes that cannot be decoded, bytes nobody asked for) ends that worker.
@@ -24,7 +26,7 @@ public:
         int workers = 0;                                  // 0: one per core
         std::chrono::milliseconds timeout{20000};         // per request
         std::string workerProgram;                        // empty: found beside this program
-        int queuedPerWorker = 3;                          // requests handed to a worker at once
+        int queuedPerWorker = 32;                         // requests handed to a worker at once
     };
 
     ReaderPool();
@@ -39,8 +41,9 @@ public:
 
     // Many requests over all workers. `onAnswer` runs on this thread, in order of completion,
     // with the request's index. `shouldStop` is asked at least every 50 ms; when it says yes,
-    // requests not yet sent are skipped (they get no answer) and the call returns once the
-    // running ones are done. False, with no answer at all, when the pool is busy.
+    // requests not yet sent are skipped (they get no answer), the ones handed out have a tenth
+    // of a second to be answered, and the workers still reading after that are ended (their
+    // requests get no answer either). False, with no answer at all, when the pool is busy.
     using AnswerFn = std::function<void(size_t index, std::optional<ReaderAnswer> answer)>;
     bool runAll(const std::vector<ReaderRequest>& requests, const AnswerFn& onAnswer,
                 const std::function<bool()>& shouldStop = {});
@@ -59,7 +62,7 @@ private:
 
     std::string m_program;
     int m_workerCount = 1;
-    int m_queued = 3;
+    int m_queued = 32;
     std::chrono::milliseconds m_timeout;
     std::vector<std::unique_ptr<Worker>> m_workers;
     uint32_t m_nextSeq = 1;

@@ -20,7 +20,8 @@ public:
     bool isRunning() const { return m_pid > 0; }
     int fd() const { return m_fd; }
 
-    bool send(uint32_t seq, std::string_view message) { return writeReaderFrame(m_fd, seq, message); }
+    // Frames made with appendReaderFrame, in one write; false when the worker is gone.
+    bool send(std::string_view frames) { return writeReaderBytes(m_fd, frames); }
     // Reads what has arrived; false when the worker closed its end (it died).
     bool receive();
     FrameState takeFrame(uint32_t& seq, std::string& message) { return m_inbox.take(seq, message); }

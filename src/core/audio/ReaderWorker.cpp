@@ -4,6 +4,7 @@
 #include "core/audio/ReaderProtocol.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -14,18 +15,51 @@
 namespace rh {
 namespace {
 
-// Each request gets a fresh CPU allowance on top of what the worker used so far.
-void allowCpuForOneRequest()
+// Each request starts with at least kReaderCpuSecondsPerRequest of CPU time left. Asking the
+// kernel costs three system calls, a good part of a small file's read; so the allowance is
+// renewed with one second to spare and at most once a second of wall time: this process has
+// one thread, so it cannot have used more CPU time than that since the last renewal.
+class CpuAllowance {
+public:
+    void renewIfDue()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_renewed && now - m_lastRenewal < std::chrono::seconds(1))
+            return;
+        m_renewed = renew();
+        m_lastRenewal = now;
+    }
+
+private:
+    bool renew()
+    {
+        rusage used {};
+        if (::getrusage(RUSAGE_SELF, &used) != 0)
+            return false;
+        if (!m_haveCeiling) {
+            rlimit limit {};
+            if (::getrlimit(RLIMIT_CPU, &limit) != 0)
+                return false;
+            m_ceiling = limit.rlim_max;
+            m_haveCeiling = true;
+        }
+        rlim_t soft = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 2 + kReaderCpuSecondsPerRequest;
+        if (m_ceiling != RLIM_INFINITY && soft > m_ceiling)
+            soft = m_ceiling;
+        const rlimit limit {soft, m_ceiling};
+        return ::setrlimit(RLIMIT_CPU, &limit) == 0;
+    }
+
+    std::chrono::steady_clock::time_point m_lastRenewal {};
+    rlim_t m_ceiling = RLIM_INFINITY;
+    bool m_haveCeiling = false;
+    bool m_renewed = false;
+};
+
+CpuAllowance& cpuAllowance()
 {
-    rusage used {};
-    rlimit limit {};
-    if (::getrusage(RUSAGE_SELF, &used) != 0 || ::getrlimit(RLIMIT_CPU, &limit) != 0)
-        return;
-    rlim_t soft = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 1 + kReaderCpuSecondsPerRequest;
-    if (limit.rlim_max != RLIM_INFINITY && soft > limit.rlim_max)
-        soft = limit.rlim_max;
-    limit.rlim_cur = soft;
-    ::setrlimit(RLIMIT_CPU, &limit);
+    static CpuAllowance allowance;
+    return allowance;
 }
 
 } // namespace
@@ -40,7 +74,7 @@ bool prepareReaderWorker(int argc, char** argv)
     const rlimit memory {fourGiB, fourGiB};
     ::setrlimit(RLIMIT_AS, &memory);
 #endif
-    allowCpuForOneRequest();
+    cpuAllowance().renewIfDue();
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--parent=", 9) == 0) {
@@ -73,7 +107,7 @@ int runReaderWorker(int inFd, int outFd)
         ReaderRequest request;
         if (!decodeRequest(message, request))
             return 1;
-        allowCpuForOneRequest();
+        cpuAllowance().renewIfDue();
         const ReaderAnswer answer = executeRequest(request);
         if (!writeReaderFrame(outFd, seq, encodeAnswer(request.op, answer)))
             return 0;

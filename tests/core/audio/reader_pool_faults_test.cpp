@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 using namespace rh;
@@ -79,6 +80,30 @@ TEST_F(ReaderPoolFaults, EveryAnswerReachesItsOwnFileWhateverAWorkerSends)
     }
     // The pool is in step afterwards: a fresh run gets its own answers only.
     EXPECT_EQ(readTitles(pool, {file("danach")}), (Titles {{0, "danach"}}));
+}
+
+// Workers get many requests at once; a stop must not wait until they have read them all.
+TEST_F(ReaderPoolFaults, AStopDoesNotWaitForTheRequestsQueuedInTheWorkers)
+{
+    ::setenv("FAKE_READER_DELAY", "0.05", 1);
+    const std::string log = m_dir.file("answered.log");
+    ::setenv("FAKE_READER_LOG", log.c_str(), 1);
+    const std::string song = file("lied");
+    ReaderPool pool(misbehavingWorkers(2));
+    std::vector<ReaderRequest> requests(200, ReaderRequest {ReaderOp::Mp3Record, song});
+    size_t answered = 0;
+    pool.runAll(requests, [&](size_t, std::optional<ReaderAnswer>) { ++answered; }, [&] { return answered >= 2; });
+    ::unsetenv("FAKE_READER_DELAY");
+    ::unsetenv("FAKE_READER_LOG");
+    EXPECT_GE(answered, 2u);
+    EXPECT_LE(answered, 12u);
+    // The workers still reading were ended: the queued requests were never read.
+    EXPECT_EQ(readTitles(pool, {file("danach")}), (Titles {{0, "danach"}}));
+    std::istringstream lines(rhtest::readFile(log));
+    size_t readByWorkers = 0;
+    for (std::string line; std::getline(lines, line);)
+        readByWorkers += line == "lied.mp3" ? 1 : 0;
+    EXPECT_LE(readByWorkers, 16u);
 }
 
 TEST_F(ReaderPoolFaults, AnExceptionInTheCallbackLeavesNoAnswerForALaterCall)
