@@ -43,17 +43,20 @@ double cpuSeconds(int who)
 struct Times {
     double wall = 0;
     double cpu = 0;
+    double ownCpu = 0; // this process alone (for the scan: without its reader workers)
 };
 
 template <typename Fn>
 Times measure(Fn run)
 {
-    const double cpu0 = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN);
+    const double own0 = cpuSeconds(RUSAGE_SELF);
+    const double children0 = cpuSeconds(RUSAGE_CHILDREN);
     const auto start = Clock::now();
     run();
     Times t;
     t.wall = std::chrono::duration<double>(Clock::now() - start).count();
-    t.cpu = cpuSeconds(RUSAGE_SELF) + cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+    t.ownCpu = cpuSeconds(RUSAGE_SELF) - own0;
+    t.cpu = t.ownCpu + cpuSeconds(RUSAGE_CHILDREN) - children0;
     return t;
 }
 
@@ -151,8 +154,8 @@ int main(int argc, char** argv)
         sizes = {2000, 20000};
 
     std::printf("| files | I/O floor s (CPU) | id3lib, one process s (CPU) | TagLib s (CPU) | scan s (CPU) "
-                "| scan / id3lib | scan / TagLib | records | titles (scan/id3lib/TagLib) |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+                "| scan CPU of the program s | scan / id3lib | scan / TagLib | records | titles (scan/id3lib/TagLib) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
     for (int n : sizes) {
         const std::string root = "/tmp/rillenhof-scan-corpus-" + std::to_string(n);
         if (!std::filesystem::exists(root))
@@ -164,9 +167,9 @@ int main(int argc, char** argv)
         const Times id3 = measure([&] { id3libInOneProcess(files, id3Titles); });
         const Times taglib = measure([&] { taglibReader(files, taglibTitles); });
         const Times scan = measure([&] { ourScan(root, records, scanTitles); });
-        std::printf("| %zu | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f | %.2f | %zu | %zu/%zu/%zu |\n",
+        std::printf("| %zu | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f | %.2f | %.2f | %zu | %zu/%zu/%zu |\n",
                     files.size(), floor.wall, floor.cpu, id3.wall, id3.cpu, taglib.wall, taglib.cpu, scan.wall,
-                    scan.cpu, scan.wall / id3.wall, scan.wall / taglib.wall, records, scanTitles, id3Titles,
+                    scan.cpu, scan.ownCpu, scan.wall / id3.wall, scan.wall / taglib.wall, records, scanTitles, id3Titles,
                     taglibTitles);
     }
     return 0;
