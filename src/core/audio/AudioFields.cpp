@@ -14,6 +14,7 @@ void visitFields(Fields& f, Visitor&& v)
     v(f.genre); v(f.kommentar); v(f.komponist); v(f.kodiertVon); v(f.origInterpret); v(f.url);
     v(f.rechtevermerk); v(f.suchbegriff); v(f.bewertung); v(f.tempo); v(f.user1); v(f.user2);
     v(f.user3); v(f.albumzusatz); v(f.coInterpret); v(f.hasId3v1); v(f.hasId3v2); v(f.hasLyrics3);
+    v(f.modified);
 }
 
 } // namespace
@@ -39,7 +40,10 @@ std::string encodeAudioFields(const AudioFields& f)
             w.str(field);
         else if constexpr (std::is_same_v<T, bool>)
             w.u8(field ? 1 : 0);
-        else
+        else if constexpr (std::is_same_v<T, int64_t>) {
+            w.u32(static_cast<uint32_t>(static_cast<uint64_t>(field)));
+            w.u32(static_cast<uint32_t>(static_cast<uint64_t>(field) >> 32));
+        } else
             w.i32(field);
     });
     return w.take();
@@ -55,7 +59,10 @@ bool decodeAudioFields(std::string_view bytes, AudioFields& out)
             field = r.str();
         else if constexpr (std::is_same_v<T, bool>)
             field = r.u8() != 0;
-        else
+        else if constexpr (std::is_same_v<T, int64_t>) {
+            const uint64_t low = r.u32();
+            field = static_cast<int64_t>(low | (uint64_t(r.u32()) << 32));
+        } else
             field = r.i32();
     });
     if (!r.ok() || !r.atEnd())

@@ -17,6 +17,7 @@ struct AudioFields {
     int32_t sampleRate = -1;
     std::string kanal;
     int32_t laenge = -1; // seconds
+    int64_t modified = -1; // the file's modification time as the reader saw it, seconds since 1970
 
     // Tag texts
     std::string interpret;

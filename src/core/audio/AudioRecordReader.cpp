@@ -17,6 +17,7 @@ struct Prepared {
     std::unique_ptr<CListData> record;
     std::optional<ReaderRequest> request;
     bool failed = false;
+    bool factsFromReader = false; // size and time from the worker's answer
 };
 
 Prepared prepare(const FileJob& job, bool shellCorrection)
@@ -24,14 +25,17 @@ Prepared prepare(const FileJob& job, bool shellCorrection)
     Prepared p;
     p.record = std::make_unique<CListData>(job.storedPath);
     CListData& r = *p.record;
-    const std::optional<FileFacts> facts = job.facts ? job.facts : fileFactsOf(job.nativePath);
-    if (facts) {
-        r.m_nDateigroesse = facts->size;
-        r.m_dtDatei = facts->modified;
+    const std::string ext = toUpperCodePage(SplitPath::of(job.storedPath).ext);
+    const bool given = job.facts && job.facts->known;
+    p.factsFromReader = !given && ext == ".MP3";
+    if (!p.factsFromReader) {
+        if (const std::optional<FileFacts> facts = given ? job.facts : fileFactsOf(job.nativePath)) {
+            r.m_nDateigroesse = facts->size;
+            r.m_dtDatei = facts->modified;
+        }
     }
     r.touchListDate();
 
-    const std::string ext = toUpperCodePage(SplitPath::of(job.storedPath).ext);
     if (ext == ".WAV") {
         r.m_nDateityp = DATEITYP_WAV;
         WavInfo wav;
@@ -64,6 +68,8 @@ bool finish(Prepared& p, const std::optional<ReaderAnswer>& answer)
         if (!answer || !answer->ok)
             return false;
         applyAudioFields(answer->fields, *p.record);
+        if (p.factsFromReader && answer->fields.modified >= 0)
+            p.record->m_dtDatei = DateTime::fromTimeT(static_cast<std::time_t>(answer->fields.modified));
         return true;
     }
     // WMA and M4A: a file that delivers nothing keeps its directory data.

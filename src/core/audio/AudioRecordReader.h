@@ -21,6 +21,9 @@ struct AudioFields;
 struct FileFacts {
     DateTime modified;
     int32_t size = -1;
+    // False when the walk that found the file did not look them up (a scan): the worker that
+    // reads an MP3 file tells them, and they are looked up before any other file is read.
+    bool known = true;
 };
 
 struct FileJob {

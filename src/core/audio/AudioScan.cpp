@@ -50,13 +50,12 @@ std::vector<ScanEntry> scanFolder(const std::string& folder, bool recurse, const
             return true;
         ScanEntry e;
         e.path = file.path;
-        e.facts.modified = DateTime::fromTimeT(static_cast<std::time_t>(file.modified));
-        e.facts.size = static_cast<int32_t>(static_cast<uint32_t>(file.size & 0xFFFFFFFF));
+        e.facts.known = false; // read with the file: one stat less for each
         entries.push_back(std::move(e));
         if (onFound)
             onFound(entries.size());
         return !(cancel && ticker.due() && cancel->cancelRequested());
-    });
+    }, WalkDetails::NamesOnly);
     return entries;
 }
 

@@ -29,7 +29,7 @@ bool scanMatches(std::string_view fileName, const std::vector<std::string>& exte
 
 struct ScanEntry {
     std::string path; // native path as found
-    FileFacts facts;
+    FileFacts facts;  // left to the reading of the file (not known after the walk)
 };
 
 // Walks a folder (subfolders where they are met, with `recurse`) and collects the files whose

@@ -38,6 +38,7 @@ bool CUtil_MP3::readRecord(const std::string& path, AudioFields& out)
     out = view.texts;
     takeTechnicalData(info, out);
     out.hasLyrics3 = info.hasLyrics3();
+    out.modified = file.modificationTime();
     return true;
 }
 

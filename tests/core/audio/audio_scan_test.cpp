@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <sys/stat.h>
 
 using namespace rh;
 
@@ -102,6 +105,37 @@ TEST(AudioRecordReader, RecordsByExtension)
     EXPECT_EQ(records[5]->m_nDateityp, DATEITYP_UNBEKANNT);
     EXPECT_EQ(records[5]->m_nDateigroesse, 5);
     EXPECT_EQ(records[5]->version(), "");
+}
+
+// The walk of a scan leaves size and time to the reading: the worker tells them for an MP3
+// file, and they are looked up for the others.
+TEST(AudioScan, ScannedFilesGetTheSizeAndTimeOfTheirFile)
+{
+    rhtest::TempDir dir;
+    const std::string midi = dir.write("Musik/Unter/stück.mid", "MThd");
+    const std::string wav = rhtest::makeWav(dir, "Musik/ton.wav", 1.0);
+    const std::string mp3 = dir.file("Musik/lied.mp3");
+    std::filesystem::rename(rhtest::makeMp3(dir, "lied.mp3", {"-b", "64"}, 1.0), mp3);
+    const std::time_t times[] = {1500000000, 1600000000, 1700000000};
+    const std::string paths[] = {mp3, wav, midi};
+    for (size_t i = 0; i < 3; ++i) {
+        const timespec t[2] = {{times[i], 0}, {times[i], 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, paths[i].c_str(), t, 0), 0);
+    }
+    std::vector<FileJob> jobs;
+    for (const ScanEntry& e : scanFolder(dir.file("Musik"), true, scanExtensions({})))
+        jobs.push_back({e.path, e.path, e.facts});
+    ASSERT_EQ(jobs.size(), 3u);
+    std::map<std::string, std::unique_ptr<CListData>> records;
+    AudioRecordReader(sharedReaderPool(), false).readMany(jobs, [&](size_t i, std::unique_ptr<CListData> r) {
+        records[jobs[i].storedPath] = std::move(r);
+    });
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(records[paths[i]]) << paths[i];
+        EXPECT_EQ(records[paths[i]]->m_nDateigroesse, static_cast<int32_t>(std::filesystem::file_size(paths[i])))
+            << paths[i];
+        EXPECT_EQ(records[paths[i]]->m_dtDatei, DateTime::fromTimeT(times[i])) << paths[i];
+    }
 }
 
 TEST(AudioScan, DroppedPathsBecomeAudioFilesAndProjects)
