@@ -11,23 +11,40 @@
 namespace rh {
 namespace {
 
-// What one job needs: a record with the directory data, and a worker request when the format
-// is read there.
+std::string upperExtension(const FileJob& job)
+{
+    return toUpperCodePage(SplitPath::of(job.storedPath).ext);
+}
+
+// The worker request a file gets by its extension: MP3 through id3lib, WMA and M4A through
+// TagLib. Other files are read here or taken by their name.
+std::optional<ReaderOp> workerOp(const std::string& ext)
+{
+    if (ext == ".MP3")
+        return ReaderOp::Mp3Record;
+    if (ext == ".WMA" || ext == ".M4A")
+        return ReaderOp::ShellRecord;
+    return std::nullopt;
+}
+
+// One job's record with the directory data and what this process reads itself; a worker's
+// answer completes it (see finish) when the format is read there.
 struct Prepared {
     std::unique_ptr<CListData> record;
-    std::optional<ReaderRequest> request;
+    std::optional<ReaderOp> op;
     bool failed = false;
     bool factsFromReader = false; // size and time from the worker's answer
 };
 
-Prepared prepare(const FileJob& job, bool shellCorrection)
+Prepared prepare(const FileJob& job)
 {
     Prepared p;
     p.record = std::make_unique<CListData>(job.storedPath);
     CListData& r = *p.record;
-    const std::string ext = toUpperCodePage(SplitPath::of(job.storedPath).ext);
+    const std::string ext = upperExtension(job);
+    p.op = workerOp(ext);
     const bool given = job.facts && job.facts->known;
-    p.factsFromReader = !given && ext == ".MP3";
+    p.factsFromReader = !given && p.op == ReaderOp::Mp3Record;
     if (!p.factsFromReader) {
         if (const std::optional<FileFacts> facts = given ? job.facts : fileFactsOf(job.nativePath)) {
             r.m_nDateigroesse = facts->size;
@@ -50,13 +67,11 @@ Prepared prepare(const FileJob& job, bool shellCorrection)
         r.m_nLaenge = static_cast<int32_t>(wav.lengthSeconds);
     } else if (ext == ".MP3") {
         r.m_nDateityp = DATEITYP_MP3;
-        p.request = ReaderRequest {ReaderOp::Mp3Record, job.nativePath, 0, shellCorrection};
     } else if (ext == ".MIDI" || ext == ".MID") {
         r.m_nDateityp = DATEITYP_MIDI;
         r.setVersion(ext == ".MIDI" ? "MIDI" : "MID");
     } else if (ext == ".WMA" || ext == ".M4A") {
         r.m_nDateityp = ext == ".WMA" ? DATEITYP_WMA : DATEITYP_M4A;
-        p.request = ReaderRequest {ReaderOp::ShellRecord, job.nativePath};
     }
     return p;
 }
@@ -64,7 +79,7 @@ Prepared prepare(const FileJob& job, bool shellCorrection)
 // Takes a worker's answer into the prepared record; false when the file counts as unreadable.
 bool finish(Prepared& p, const std::optional<ReaderAnswer>& answer)
 {
-    if (p.request->op == ReaderOp::Mp3Record) {
+    if (p.op == ReaderOp::Mp3Record) {
         if (!answer || !answer->ok)
             return false;
         applyAudioFields(answer->fields, *p.record);
@@ -139,26 +154,36 @@ std::unique_ptr<CListData> AudioRecordReader::read(const FileJob& job)
 void AudioRecordReader::readMany(const std::vector<FileJob>& jobs, const RecordFn& onRecord,
                                  const std::function<bool()>& shouldStop)
 {
-    std::vector<Prepared> prepared;
     std::vector<ReaderRequest> requests;
     std::vector<size_t> requestJob; // job index of each request
-    prepared.reserve(jobs.size());
+    std::vector<size_t> ownJobs;    // files read here or taken by their name
+    requests.reserve(jobs.size());
+    requestJob.reserve(jobs.size());
     for (size_t i = 0; i < jobs.size(); ++i) {
-        if (shouldStop && shouldStop())
-            break;
-        prepared.push_back(prepare(jobs[i], m_shellCorrection));
-        Prepared& p = prepared.back();
-        if (p.request) {
-            requests.push_back(*p.request);
+        if (const std::optional<ReaderOp> op = workerOp(upperExtension(jobs[i]))) {
+            requests.push_back({*op, jobs[i].nativePath, 0, *op == ReaderOp::Mp3Record && m_shellCorrection});
             requestJob.push_back(i);
         } else {
-            onRecord(i, p.failed ? nullptr : std::move(p.record));
+            ownJobs.push_back(i);
         }
     }
+    // Records are made as the answers come in, and the files this process reads itself are read
+    // in between: the workers start at once and never wait for it.
+    size_t nextOwn = 0;
+    const auto readOwn = [&] {
+        const size_t i = ownJobs[nextOwn++];
+        Prepared p = prepare(jobs[i]);
+        onRecord(i, p.failed ? nullptr : std::move(p.record));
+    };
     m_pool.runAll(requests, [&](size_t k, std::optional<ReaderAnswer> answer) {
-        Prepared& p = prepared[requestJob[k]];
-        onRecord(requestJob[k], finish(p, answer) ? std::move(p.record) : nullptr);
+        const size_t i = requestJob[k];
+        Prepared p = prepare(jobs[i]);
+        onRecord(i, finish(p, answer) ? std::move(p.record) : nullptr);
+        if (nextOwn < ownJobs.size())
+            readOwn();
     }, shouldStop);
+    while (nextOwn < ownJobs.size() && !(shouldStop && shouldStop()))
+        readOwn();
 }
 
 } // namespace rh
