@@ -1,6 +1,7 @@
 // How the list behaves with a million rows (offscreen): each step of a user's first minute
 // with a large project, against a reference measured in the same run.
 //   rillenhof_list_bench [rows]
+#include "core/base/MemoryPolicy.h"
 #include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/ordering/RecordSort.h"
@@ -52,6 +53,7 @@ void settle(QWidget& w)
 
 int main(int argc, char** argv)
 {
+    rh::keepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     rh::useSettingsFile(std::string()); // memory only: the bench never touches the user's settings

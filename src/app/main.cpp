@@ -1,4 +1,5 @@
 // The desktop program.
+#include "core/base/MemoryPolicy.h"
 #include "gui/frame/QtTranslations.h"
 #include "gui/frame/RillenhofApp.h"
 #include "gui/resources/Resources.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    rh::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rillenhof"));
     QApplication::setDesktopFileName(QStringLiteral("rillenhof"));

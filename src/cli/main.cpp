@@ -1,6 +1,7 @@
 // rillenhof-cli: the scripting face of the catalogue. The commands register themselves
 // (see Command.h); this file only dispatches.
 #include "cli/Command.h"
+#include "core/base/MemoryPolicy.h"
 #include "core/base/ProgramVersion.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ void printHelp()
 
 int main(int argc, char** argv)
 {
+    rh::keepFreedMemoryForReuse();
     if (argc < 2) {
         printHelp();
         return 2;
