@@ -1,9 +1,13 @@
 #include "core/catalogue/RecordTexts.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+
+static_assert(rh::countFields(0) == 0 && rh::countFields(0xFFFFFFFFu) == 32 && rh::countFields(0x80000001u) == 2
+              && rh::countFields(0x00F0F00Fu) == 12);
 
 namespace rh {
 namespace {
@@ -15,8 +19,8 @@ size_t blockBytes(const uint32_t* block)
     if (!block)
         return 0;
     const uint32_t mask = block[0];
-    const int own = std::popcount(mask & kOwnListTexts);
-    const size_t words = 1 + static_cast<size_t>(std::popcount(mask & kPooledListTexts) + own);
+    const int own = countFields(mask & kOwnListTexts);
+    const size_t words = 1 + static_cast<size_t>(countFields(mask & kPooledListTexts) + own);
     const uint32_t textBytes = own ? block[words - 1] : 0;
     return words * sizeof(uint32_t) + textBytes;
 }
@@ -102,8 +106,8 @@ RecordTexts RecordTexts::Builder::build() const
     RecordTexts out;
     if (m_mask == 0)
         return out;
-    const int pooledCount = std::popcount(m_mask & kPooledListTexts);
-    const int ownCount = std::popcount(m_mask & kOwnListTexts);
+    const int pooledCount = countFields(m_mask & kPooledListTexts);
+    const int ownCount = countFields(m_mask & kOwnListTexts);
     size_t textBytes = 0;
     for (uint32_t m = m_mask & kOwnListTexts; m; m &= m - 1)
         textBytes += m_texts[std::countr_zero(m)].size();

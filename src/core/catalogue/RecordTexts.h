@@ -6,11 +6,20 @@
 #include "core/catalogue/ListText.h"
 #include "core/catalogue/TextPool.h"
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
 namespace rh {
+
+// The number of set bits. std::popcount is a library call when the build may not assume the
+// POPCNT instruction, and reading a field counts bits up to three times.
+constexpr int countFields(uint32_t mask)
+{
+    mask = mask - ((mask >> 1) & 0x55555555u);
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((mask * 0x01010101u) >> 24);
+}
 
 class RecordTexts {
 public:
@@ -29,11 +38,11 @@ public:
         const uint32_t mask = m_block[0];
         const uint32_t below = mask & (bit - 1);
         if (kPooledListTexts & bit)
-            return TextPool::text(m_block[1 + std::popcount(below & kPooledListTexts)]);
-        const uint32_t* ends = m_block + 1 + std::popcount(mask & kPooledListTexts);
-        const int k = std::popcount(below & ~kPooledListTexts);
+            return TextPool::text(m_block[1 + countFields(below & kPooledListTexts)]);
+        const uint32_t* ends = m_block + 1 + countFields(mask & kPooledListTexts);
+        const int k = countFields(below & ~kPooledListTexts);
         const uint32_t start = k ? ends[k - 1] : 0;
-        const char* bytes = reinterpret_cast<const char*>(ends + std::popcount(mask & ~kPooledListTexts));
+        const char* bytes = reinterpret_cast<const char*>(ends + countFields(mask & ~kPooledListTexts));
         return {bytes + start, ends[k] - start};
     }
     // The pool id of a shared field (0 when empty); only for pooled fields.
@@ -42,7 +51,7 @@ public:
         const uint32_t bit = listTextBit(f);
         if (!m_block || !(m_block[0] & bit))
             return 0;
-        return m_block[1 + std::popcount(m_block[0] & (bit - 1) & kPooledListTexts)];
+        return m_block[1 + countFields(m_block[0] & (bit - 1) & kPooledListTexts)];
     }
     void set(ListText f, std::string_view value);
 
