@@ -28,6 +28,21 @@ ArchiveWriter::ArchiveWriter(ArchiveSink& sink) : m_sink(sink)
     m_buffer.reserve(kSpillSize + 4096);
 }
 
+ArchiveWriter::ArchiveWriter(ArchiveSink& sink, const ArchiveWriter& from, uint32_t objectsBefore)
+    : m_sink(sink), m_isRun(true), m_nextIndex(from.m_nextIndex + objectsBefore), m_classes(from.m_classes)
+{
+    m_buffer.reserve(kSpillSize + 4096);
+}
+
+void ArchiveWriter::appendRun(std::string_view bytes, uint32_t objects, bool runOk)
+{
+    m_ok = m_ok && runOk;
+    flush();
+    if (m_ok && !bytes.empty())
+        m_ok = m_sink.write(bytes.data(), bytes.size());
+    m_nextIndex += objects;
+}
+
 ArchiveWriter::~ArchiveWriter()
 {
     flush();
@@ -172,6 +187,10 @@ void ArchiveWriter::writeObjectStart(std::string_view className, uint16_t schema
             writeUInt32(kBigClassTag | index);
         }
         ++m_nextIndex;
+        return;
+    }
+    if (m_isRun) {
+        m_ok = false; // the run's bytes would claim an index the writer it joins has not given
         return;
     }
     writeUInt16(kNewClassTag);

@@ -20,6 +20,10 @@ namespace rh {
 class ArchiveWriter {
 public:
     explicit ArchiveWriter(ArchiveSink& sink);
+    // A writer for a run of objects that continues `from` after `objectsBefore` more objects:
+    // it knows the classes `from` has written, so its bytes can be appended to `from` with
+    // appendRun(). Such a run cannot bring in a new class: trying it makes ok() false.
+    ArchiveWriter(ArchiveSink& sink, const ArchiveWriter& from, uint32_t objectsBefore);
     ~ArchiveWriter(); // flushes
     ArchiveWriter(const ArchiveWriter&) = delete;
     ArchiveWriter& operator=(const ArchiveWriter&) = delete;
@@ -38,6 +42,12 @@ public:
     // Starts an object of a class: the class tag 0xFFFF with schema and name the first
     // time, a reference to the class's index after that. The object takes the next index.
     void writeObjectStart(std::string_view className, uint16_t schema);
+
+    // Appends the bytes of a run written by a writer made from this one, holding `objects`
+    // objects; `runOk` is that writer's ok(): a failed run fails this writer.
+    void appendRun(std::string_view bytes, uint32_t objects, bool runOk);
+    // Objects (and classes) written so far.
+    uint32_t objectCount() const { return m_nextIndex - 1; }
 
     // Hands every buffered byte to the sink; false when any write failed.
     bool flush();
@@ -58,6 +68,7 @@ private:
     ArchiveSink& m_sink;
     std::string m_buffer;
     bool m_ok = true;
+    bool m_isRun = false;
     uint32_t m_nextIndex = 1; // shared by classes and objects; 0 is the null object
     std::vector<std::pair<std::string, uint32_t>> m_classes; // name → index
 };

@@ -8,13 +8,18 @@
 #include "core/catalogue/ListDataArchive.h"
 #include "core/catalogue/ProjektDataArchive.h"
 
+#include <algorithm>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace rh {
 namespace {
 
 constexpr int kTextSchreibeDatensaetze = 350;
 constexpr char kFileVersion[] = "2";
+// Below this many records one writer encodes them all.
+constexpr size_t kSerialRecords = 20000;
 
 void writeHeader(ArchiveWriter& ar, const CProjektData& params)
 {
@@ -28,6 +33,75 @@ void writeRecord(ArchiveWriter& ar, const CListData& record)
     ar.writeObjectStart(kListDataClass, kListDataSchema);
     writeListData(ar, record);
 }
+
+// A long list of records is encoded in runs on every core, while the runs encoded before are
+// handed to the file by a thread of their own; the bytes are the same as one writer's.
+class RunEncoder {
+public:
+    explicit RunEncoder(const ArchiveWriter& ar)
+        : m_origin(m_nowhere, ar, 0),
+          m_width(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8)),
+          m_sets{std::vector<Run>(m_width), std::vector<Run>(m_width)}
+    {
+    }
+
+    // Writes records[first, end) to `ar`, clearing each one's marked bit once it is encoded.
+    void write(ArchiveWriter& ar, std::span<CListData* const> records, size_t first, ProgressPort& progress)
+    {
+        Ticker ticker;
+        std::jthread writer;
+        int turn = 0;
+        for (size_t next = first; next < records.size(); turn ^= 1) {
+            std::vector<Run>& set = m_sets[turn];
+            std::vector<std::span<CListData* const>> parts;
+            for (; parts.size() < m_width && next < records.size(); next += parts.back().size())
+                parts.push_back(records.subspan(next, std::min(kRunRecords, records.size() - next)));
+            const auto before = [&records, first](std::span<CListData* const> part) {
+                return static_cast<uint32_t>(static_cast<size_t>(part.data() - records.data()) - first);
+            };
+            {
+                std::vector<std::jthread> helpers;
+                for (size_t r = 1; r < parts.size(); ++r)
+                    helpers.emplace_back([this, part = parts[r], &run = set[r], before] { encode(run, part, before(part)); });
+                encode(set[0], parts[0], before(parts[0]));
+            }
+            if (writer.joinable())
+                writer.join();
+            writer = std::jthread([&ar, &set, runs = parts.size()] {
+                for (size_t r = 0; r < runs; ++r)
+                    ar.appendRun(set[r].sink.bytes(), set[r].objects, set[r].ok);
+            });
+            if (ticker.due())
+                progress.position(static_cast<int>(next));
+        }
+    }
+
+private:
+    static constexpr size_t kRunRecords = 16384;
+
+    struct Run {
+        MemorySink sink;
+        uint32_t objects = 0;
+        bool ok = true;
+    };
+
+    void encode(Run& run, std::span<CListData* const> records, uint32_t objectsBefore) const
+    {
+        run.sink.clear();
+        ArchiveWriter w(run.sink, m_origin, objectsBefore);
+        for (CListData* record : records) {
+            writeRecord(w, *record);
+            record->setMarked(false);
+        }
+        run.ok = w.flush();
+        run.objects = static_cast<uint32_t>(records.size());
+    }
+
+    MemorySink m_nowhere;
+    const ArchiveWriter m_origin; // the classes of the header and the first record
+    size_t m_width;
+    std::vector<Run> m_sets[2]; // one set is encoded while the other is written
+};
 
 SaveResult saveWith(const std::string& path, const std::function<void(ArchiveWriter&)>& write)
 {
@@ -54,13 +128,14 @@ void writeProject(ArchiveWriter& ar, const CProjektData& params, std::span<CList
         record->setMarked(true);
     progress.start(static_cast<int>(records.size()), kTextSchreibeDatensaetze);
     ar.writeLine(std::to_string(records.size()));
-    Ticker ticker;
-    for (size_t i = 0; i < records.size(); ++i) {
+    // The first record brings in the record class; the runs after it refer to it.
+    const size_t serial = records.size() < kSerialRecords ? records.size() : 1;
+    for (size_t i = 0; i < serial; ++i) {
         writeRecord(ar, *records[i]);
         records[i]->setMarked(false);
-        if (ticker.due())
-            progress.position(static_cast<int>(i + 1));
     }
+    if (serial < records.size())
+        RunEncoder(ar).write(ar, records, serial, progress);
     progress.end();
 }
 

@@ -65,6 +65,40 @@ TEST(ProjectWriter, TwoRecordsMatchTheLayoutByteForByte)
     EXPECT_EQ(projectBytes({}, pointers(records)), expected.text());
 }
 
+// A long list is encoded in runs side by side; the bytes must be those of one writer, with each
+// run's class references, the marks of the selected rows and the order of the rows intact.
+TEST(ProjectWriter, ManyRecordsMatchTheLayoutByteForByte)
+{
+    constexpr size_t kCount = 70001; // several runs and a short last one
+    std::vector<CListData> records;
+    records.reserve(kCount);
+    for (size_t i = 0; i < kCount; ++i) {
+        records.push_back(sampleRecord("C:\\Musik\\" + std::to_string(i) + ".mp3"));
+        records.back().m_wFlags = LD_SICHTBAR;
+        records.back().setTitel("Titel " + std::to_string(i * 7919 % kCount));
+        records.back().m_nTrack = static_cast<int32_t>(i % 300);
+    }
+    const auto all = pointers(records);
+    std::vector<CListData*> selected;
+    for (size_t i = 0; i < kCount; i += 16383)
+        selected.push_back(all[i]);
+
+    Bytes expected = Bytes().line("2").newClass("CProjektData", 3).i32(0).line(std::to_string(kCount));
+    for (size_t i = 0; i < kCount; ++i) {
+        if (i == 0)
+            expected.newClass("CListData", 13);
+        else
+            expected.bytes({0x03, 0x80});
+        CListData written = records[i];
+        written.setMarked(i % 16383 == 0);
+        rhtest::appendRecord(expected, written, 13);
+    }
+
+    EXPECT_EQ(projectBytes({}, all, selected), expected.text());
+    for (const CListData& r : records)
+        ASSERT_FALSE(r.isMarked());
+}
+
 TEST(ProjectWriter, ParametersAreWrittenWithTheirActiveFlag)
 {
     CProjektData params;
