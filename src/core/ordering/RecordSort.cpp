@@ -14,8 +14,10 @@ namespace {
 // A row with the leading part of its first key, so that most comparisons need neither the
 // row's keys nor a second memory access.
 struct Item {
-    uint64_t prefix;
+    uint64_t high;
+    uint64_t low;
     uint32_t row;
+    bool whole; // the prefix is the whole first key
 };
 
 // Below this many rows one thread sorts.
@@ -29,9 +31,14 @@ public:
     }
     bool operator()(const Item& a, const Item& b) const
     {
-        if (a.prefix != b.prefix) {
+        if (a.high != b.high || a.low != b.low) {
             ++m_comparisons; // the first key told them apart
-            return m_direction > 0 ? a.prefix < b.prefix : a.prefix > b.prefix;
+            const bool less = a.high != b.high ? a.high < b.high : a.low < b.low;
+            return m_direction > 0 ? less : !less;
+        }
+        if (a.whole && b.whole) {
+            ++m_comparisons; // equal first keys: on with the second
+            return m_keys.compareFrom(1, a.row, b.row, m_comparisons) < 0;
         }
         return m_keys.compare(a.row, b.row, m_comparisons) < 0;
     }
@@ -69,8 +76,10 @@ void sortRecords(std::vector<CListData*>& rows, const COMPAREPARAMETER& param)
         // Each row's keys once, then a stable sort of the rows by them.
         const RowSortKeys keys(rows, param);
         std::vector<Item> items(rows.size());
-        for (uint32_t i = 0; i < items.size(); ++i)
-            items[i] = {keys.prefix(i), i};
+        for (uint32_t i = 0; i < items.size(); ++i) {
+            const RowSortKeys::Prefix p = keys.prefix(i);
+            items[i] = {p.high, p.low, i, p.whole};
+        }
         addSortLoops(stableSort(items, keys));
         std::vector<CListData*> sorted;
         sorted.reserve(rows.size());

@@ -84,26 +84,32 @@ RowSortKeys::RowSortKeys(std::span<CListData* const> rows, const COMPAREPARAMETE
     }
 }
 
-uint64_t RowSortKeys::prefix(uint32_t row) const
+RowSortKeys::Prefix RowSortKeys::prefix(uint32_t row) const
 {
     if (m_keys.empty() || m_keys.front().direction == 0)
-        return 0;
+        return {};
     const Key& key = m_keys.front();
     switch (key.kind) {
     case SortKind::Text: {
-        // The first eight bytes, big-endian; a shorter key is padded with zeros, which a
-        // longer key with the same bytes never sorts before.
+        // Big-endian, a shorter key padded with zeros, which a longer key with the same bytes
+        // never sorts before. A key of at most sixteen bytes without a zero byte is whole.
         const std::string_view t = key.text(row);
-        uint64_t p = 0;
-        for (size_t i = 0; i < 8; ++i)
-            p = (p << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+        Prefix p;
+        bool zero = false;
+        for (size_t i = 0; i < 16; ++i) {
+            const unsigned c = i < t.size() ? static_cast<unsigned char>(t[i]) : 0u;
+            zero = zero || (i < t.size() && c == 0);
+            uint64_t& half = i < 8 ? p.high : p.low;
+            half = (half << 8) | c;
+        }
+        p.whole = t.size() <= 16 && !zero;
         return p;
     }
-    case SortKind::Number: return static_cast<uint32_t>(key.numbers[row]) ^ 0x80000000u;
+    case SortKind::Number: return {static_cast<uint32_t>(key.numbers[row]) ^ 0x80000000u, 0, true};
     case SortKind::Date:
     case SortKind::None: break;
     }
-    return 0;
+    return {};
 }
 
 } // namespace rh

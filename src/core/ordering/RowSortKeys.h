@@ -22,21 +22,29 @@ public:
 
     // compareRecords(*rows[a], *rows[b], param) for row indexes; adds one to `comparisons`
     // per key examined, as compareRecords counts.
-    int compare(uint32_t a, uint32_t b, int64_t& comparisons) const
+    int compare(uint32_t a, uint32_t b, int64_t& comparisons) const { return compareFrom(0, a, b, comparisons); }
+    // The same from key `first` on, for rows whose keys before it are equal.
+    int compareFrom(size_t first, uint32_t a, uint32_t b, int64_t& comparisons) const
     {
-        for (const Key& key : m_keys) {
+        for (size_t k = first; k < m_keys.size(); ++k) {
             ++comparisons;
-            const int d = key.compare(a, b);
+            const int d = m_keys[k].compare(a, b);
             if (d != 0)
-                return d * key.direction;
+                return d * m_keys[k].direction;
         }
         return 0;
     }
 
-    // The first key's leading part as a number in the key's ascending order: rows whose
-    // prefixes differ compare as their prefixes do (times the first key's direction); equal
-    // prefixes say nothing. 0 for every row when the first key has no such part.
-    uint64_t prefix(uint32_t row) const;
+    // The first key's leading sixteen bytes as two numbers in the key's ascending order: rows
+    // whose prefixes differ compare as their prefixes do (times the first key's direction).
+    // Equal prefixes say nothing unless both are `whole`: then the first keys are equal.
+    // All zero for every row when the first key has no such part.
+    struct Prefix {
+        uint64_t high = 0;
+        uint64_t low = 0;
+        bool whole = false;
+    };
+    Prefix prefix(uint32_t row) const;
     int firstDirection() const { return m_keys.empty() ? 0 : m_keys.front().direction; }
 
 private:

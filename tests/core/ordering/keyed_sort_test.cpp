@@ -105,8 +105,9 @@ TEST(KeyedSort, GivesTheOrderOfThePlainComparison)
     }
 }
 
-// Long lists build their keys and sort on several threads; long texts share their first
-// eight key bytes, so the comparison goes past the prefix.
+// Long lists build their keys and sort on several threads. The titles share their first key
+// bytes: past the sixteen bytes of the prefix, up to its end (a whole key decides there), or
+// with a zero byte, which the prefix's padding cannot tell from a shorter key.
 TEST(KeyedSort, LongListsKeepTheOrderOfThePlainComparison)
 {
     std::mt19937 rng(99);
@@ -114,7 +115,8 @@ TEST(KeyedSort, LongListsKeepTheOrderOfThePlainComparison)
     std::vector<CListData*> rows;
     for (int i = 0; i < 150000; ++i) {
         auto r = std::make_unique<CListData>(CListData::ForLoading {});
-        r->setTitel("Gemeinsamer Anfang " + randomText(rng));
+        static const std::string kBeginnings[] = {"Gemeinsamer Anfang ", "Anfang 12345678", std::string("Null\0", 5)};
+        r->setTitel(kBeginnings[i % 3] + randomText(rng));
         r->setGenre(randomText(rng));
         r->m_nJahr = static_cast<int>(rng() % 30);
         rows.push_back(r.get());
