@@ -28,7 +28,10 @@ struct TagWriteSummary {
 using RequestOf = std::function<TagWriteRequest(const CListData&)>;
 
 // Progress and the confirmed cancel test run after every row; a stop leaves the rows done
-// written and the others untouched. `onRow` is told of every MP3 row after its write.
+// written and the others untouched. Longer runs write several files side by side (each
+// writer with a worker of its own, started from `pool`'s program); the records, `onRow` and
+// the failure list still follow the rows' order, and the rows a writer had in hand at a stop
+// are finished and taken in. `onRow` is told of every MP3 row after its write.
 TagWriteSummary writeTagsOfRows(const std::vector<CListData*>& rows, const CProjektData& params,
                                 const RequestOf& requestOf, ReaderPool& pool, ProgressPort& progress,
                                 const std::function<void(const CListData&, bool ok)>& onRow = {});

@@ -297,3 +297,90 @@ TEST_F(Mp3TagWrite, FullDiskLeavesTheOriginalAndNoTemporaryFile)
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(rhtest::folderEntries(m_dir.str()), std::vector<std::string> {"voll.mp3"});
 }
+
+namespace {
+
+// Stops (confirmed) once the given row has been done.
+class StopAfter final : public ProgressPort {
+public:
+    explicit StopAfter(int row) : m_row(row) {}
+    void start(int, int) override {}
+    void position(int done) override { m_done = done; }
+    void end() override {}
+    bool cancelRequested() override { return m_row > 0 && m_done >= m_row; }
+    void clearCancel() override {}
+
+private:
+    int m_row;
+    int m_done = 0;
+};
+
+} // namespace
+
+// Many rows are written side by side; each file must get its own row's title, each missing
+// file must be listed under its own path, and after a stop every file written ahead of the
+// stopped row has its record brought up to date while the rest stay untouched.
+TEST_F(Mp3TagWrite, ManyRowsSideBySideKeepEachRowsOwnResult)
+{
+    for (const int stopRow : {0, 12}) {
+        SCOPED_TRACE(stopRow);
+        rhtest::TempDir dir;
+        std::vector<std::string> paths;
+        std::vector<CListData> records;
+        for (int i = 0; i < 30; ++i) {
+            paths.push_back(dir.write("lied" + std::to_string(i) + ".mp3", *s_audio));
+            records.emplace_back(paths.back());
+            records.back().m_nDateigroesse = 12345;
+        }
+        for (const int missing : {3, 10, 17, 24})
+            std::filesystem::remove(paths[missing]);
+        std::vector<CListData*> rows;
+        for (CListData& r : records)
+            rows.push_back(&r);
+
+        StopAfter progress(stopRow);
+        const TagWriteSummary summary = writeTagsOfRows(rows, CProjektData(), [](const CListData& record) {
+            TagWriteRequest r;
+            r.title = "Titel von " + std::filesystem::path(std::string(record.dateiname())).filename().string();
+            return r;
+        }, m_pool, progress);
+
+        EXPECT_EQ(summary.cancelled, stopRow > 0);
+        int written = 0;
+        std::vector<std::string> failed;
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = "lied" + std::to_string(i) + ".mp3";
+            if (!std::filesystem::exists(paths[i])) {
+                if (stopRow == 0 || i < stopRow)
+                    failed.push_back(paths[i]);
+                continue;
+            }
+            const std::string content = readFile(paths[i]);
+            if (content == *s_audio) { // not written: only rows after a stop
+                EXPECT_GT(i, stopRow - 1) << name;
+                EXPECT_NE(stopRow, 0) << name;
+                EXPECT_EQ(records[i].m_nDateigroesse, 12345) << name;
+                continue;
+            }
+            ++written;
+            EXPECT_EQ(readWithMutagen(paths[i]).at("TIT2"), "Titel von " + name);
+            EXPECT_EQ(records[i].m_nDateigroesse, static_cast<int32_t>(content.size())) << name;
+        }
+        EXPECT_EQ(summary.written, written);
+        if (stopRow == 0) {
+            EXPECT_EQ(written, 26);
+        } else {
+            EXPECT_GE(written, 10);               // every row up to the stop
+            EXPECT_LE(written, 10 + 2 * 4);       // and no more than the rows in hand
+        }
+        std::vector<std::string> listed;
+        for (const FailedFile& f : summary.failed)
+            listed.push_back(f.path);
+        if (stopRow == 0)
+            EXPECT_EQ(listed, failed);
+        else { // the missing files up to the stop, and maybe one in hand after it
+            ASSERT_GE(listed.size(), failed.size());
+            EXPECT_TRUE(std::equal(failed.begin(), failed.end(), listed.begin())) << listed.size();
+        }
+    }
+}
