@@ -61,6 +61,14 @@ class ErrorListPort {
 public:
     virtual ~ErrorListPort() = default;
     virtual void showErrorList(const std::string& title, const std::vector<std::string>& paths, bool hideMarking) = 0;
+    // The same list with each file's reason beside it (German); a list that has no place for
+    // reasons shows the paths alone.
+    virtual void showFailureList(const std::string& title, const std::vector<std::string>& paths,
+                                 const std::vector<std::string>& reasons, bool hideMarking)
+    {
+        (void)reasons;
+        showErrorList(title, paths, hideMarking);
+    }
 };
 
 // True at most once per interval: long loops update progress and test for cancel through it.

@@ -18,6 +18,8 @@ public:
     ErrorListBox(QWidget* owner, RowMarker marker) : m_owner(owner), m_marker(std::move(marker)) {}
 
     void showErrorList(const std::string& title, const std::vector<std::string>& paths, bool hideMarking) override;
+    void showFailureList(const std::string& title, const std::vector<std::string>& paths,
+                         const std::vector<std::string>& reasons, bool hideMarking) override;
 
 private:
     QWidget* m_owner;

@@ -12,7 +12,7 @@
 namespace rh {
 
 ErrorListDialog::ErrorListDialog(const std::string& title, const std::vector<std::string>& paths, bool hideMarking,
-                                 QWidget* parent)
+                                 QWidget* parent, const std::vector<std::string>& reasons)
     : CBasisDialog(parent),
       m_title(new QLabel(QString::fromStdString(title), this)),
       m_list(new CNeuListCtrl(this)),
@@ -22,9 +22,15 @@ ErrorListDialog::ErrorListDialog(const std::string& title, const std::vector<std
     setWindowTitle(QStringLiteral("Fehler"));
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
-    m_list->setColumns({QString::fromStdString(std::string(loadString(330)))});
-    for (const std::string& p : paths)
-        m_list->addRow({QString::fromStdString(p)});
+    const QString pathHeader = QString::fromStdString(std::string(loadString(330)));
+    const bool withReasons = !reasons.empty();
+    m_list->setColumns(withReasons ? QStringList {pathHeader, QStringLiteral("Grund")} : QStringList {pathHeader});
+    for (size_t i = 0; i < paths.size(); ++i) {
+        QStringList row {QString::fromStdString(paths[i])};
+        if (withReasons)
+            row << QString::fromStdString(i < reasons.size() ? reasons[i] : std::string());
+        m_list->addRow(row);
+    }
     m_mark->setChecked(!hideMarking);
     m_mark->setVisible(!hideMarking);
 

@@ -16,8 +16,9 @@ namespace rh {
 class ErrorListDialog : public CBasisDialog {
     Q_OBJECT
 public:
+    // With `reasons` (one per path), a second column "Grund" says why each file is listed.
     ErrorListDialog(const std::string& title, const std::vector<std::string>& paths, bool hideMarking,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, const std::vector<std::string>& reasons = {});
 
     // After OK: whether the listed rows are to be marked.
     bool markRows() const;

@@ -18,9 +18,18 @@ public:
     {
         this->title = title;
         this->paths = paths;
+        reasons.clear();
+    }
+    void showFailureList(const std::string& title, const std::vector<std::string>& paths,
+                         const std::vector<std::string>& reasons, bool) override
+    {
+        this->title = title;
+        this->paths = paths;
+        this->reasons = reasons;
     }
     std::string title;
     std::vector<std::string> paths;
+    std::vector<std::string> reasons;
 };
 
 // Files with records; the first `selected` rows are the selection.

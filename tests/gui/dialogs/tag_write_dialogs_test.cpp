@@ -86,6 +86,8 @@ TEST(WriteMp3TagsDialog, WritesTheTickedFieldsAndListsWhatFailed)
     EXPECT_TRUE(dlg.wroteAny());
     EXPECT_EQ(errors.title, "Die folgenden Dateien konnten nicht geschrieben werden.");
     EXPECT_EQ(errors.paths, std::vector<std::string> {readOnly});
+    ASSERT_EQ(errors.reasons.size(), 1u);
+    EXPECT_FALSE(errors.reasons[0].empty());
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(rows.RecordRows::rows()[0]->m_nDateigroesse, static_cast<int32_t>(readFile(good).size()));
     // The ticks are stored for the next time.

@@ -8,6 +8,7 @@
 #include "gui/GuiTestSupport.h"
 
 #include "core/catalogue/ProjectWriter.h"
+#include "core/fileops/FailedFile.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -68,6 +69,29 @@ TEST(ErrorList, UntickedBoxAndHiddenBoxMarkNothing)
     box.showErrorList("T", {"/a.mp3"}, true);
     EXPECT_TRUE(hidden);
     EXPECT_EQ(calls, 0);
+}
+
+// Files a bulk operation could not handle are listed with the reason of each; marking still
+// goes by path.
+TEST(ErrorList, FailedFilesShowTheirReasonsAndStillMarkByPath)
+{
+    QWidget owner;
+    std::vector<std::string> marked;
+    rh::ErrorListBox box(&owner, [&](const std::vector<std::string>& p) { marked = p; });
+    const std::vector<rh::FailedFile> failed {{"/m/a.mp3", "Die Datei ist schreibgeschützt."},
+                                              {"/m/b.mp3", "Keine MPEG-Audiodaten."}};
+    QStringList headers;
+    QStringList secondRow;
+    pressOkIn([&](rh::ErrorListDialog* d) {
+        for (int c = 0; c < d->list()->columnCount(); ++c)
+            headers << d->list()->headerItem()->text(c);
+        const QTreeWidgetItem* row = d->list()->topLevelItem(1);
+        secondRow << row->text(0) << row->text(1);
+    });
+    rh::showFailedFiles(box, "Die folgenden Dateien konnten nicht geschrieben werden.", failed);
+    EXPECT_EQ(headers, (QStringList {"Dateiname", "Grund"}));
+    EXPECT_EQ(secondRow, (QStringList {"/m/b.mp3", "Keine MPEG-Audiodaten."}));
+    EXPECT_EQ(marked, (std::vector<std::string> {"/m/a.mp3", "/m/b.mp3"}));
 }
 
 TEST(ErrorList, MainWindowMarksTheRowsOfTheListedFiles)

@@ -18,12 +18,7 @@ TagWriteSummary runTagWriteFromDialog(const std::vector<CListData*>& rows, const
         CMyWaitCursor wait;
         summary = writeTagsOfRows(rows, params, requestOf, sharedReaderPool(), progress);
     }
-    if (!summary.failed.empty()) {
-        std::vector<std::string> paths;
-        for (const FailedFile& f : summary.failed)
-            paths.push_back(f.path);
-        errors.showErrorList(std::string(loadString(kTagWriteFailuresTitle)), paths, false);
-    }
+    showFailedFiles(errors, std::string(loadString(kTagWriteFailuresTitle)), summary.failed);
     return summary;
 }
 

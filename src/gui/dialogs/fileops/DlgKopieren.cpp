@@ -182,12 +182,7 @@ void CDlgKopieren::accept()
         report.log = [this](const std::string& line) { appendLog(QString::fromStdString(line)); };
         summary = rh::copyAudioFiles(m_rows.scope(m_scope->markedRowsOnly()), *m_rows.params, settings, false, progress, report);
     }
-    if (!summary.failed.empty()) {
-        std::vector<std::string> paths;
-        for (const rh::FailedFile& f : summary.failed)
-            paths.push_back(f.path);
-        m_errors.showErrorList(std::string(rh::loadString(431)), paths, false);
-    }
+    rh::showFailedFiles(m_errors, std::string(rh::loadString(431)), summary.failed);
     m_running = false;
 }
 

@@ -204,12 +204,7 @@ void CDlgTagToDateiname::accept()
         summary = rh::renameFromTags(rows, *m_rows.params, {m_pattern->currentText().toStdString(), false}, progress);
     }
     m_renamedAny = m_renamedAny || summary.renamed > 0;
-    if (!summary.failed.empty()) {
-        std::vector<std::string> paths;
-        for (const rh::FailedFile& f : summary.failed)
-            paths.push_back(f.path);
-        m_errors.showErrorList(std::string(rh::loadString(337)), paths, false);
-    }
+    rh::showFailedFiles(m_errors, std::string(rh::loadString(337)), summary.failed);
     if (!summary.cancelled)
         CBasisDialog::accept();
 }
