@@ -7,6 +7,9 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <unordered_set>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -83,27 +86,56 @@ bool isTempName(const std::string& name, const std::string& prefix)
     return true;
 }
 
-// Temporary files of this target that no writer holds (each writer locks its own): left
-// behind by a write that was killed. Removed; a failure here harms nothing.
+// Whether a name is a temporary name of some target of that folder.
+bool isAnyTempName(const std::string& name)
+{
+    const size_t suffix = sizeof kTempSuffix - 1;
+    if (name.size() < 3 + kRandomChars + suffix || name[0] != '.')
+        return false;
+    const size_t dot = name.size() - suffix - kRandomChars - 1;
+    return name[dot] == '.' && isTempName(name, name.substr(0, dot + 1));
+}
+
+// A temporary file of another target is taken as left behind only after this long: a writer
+// that cannot use an unnamed file creates its temporary file and locks it right after.
+constexpr time_t kForeignTempAge = 60;
+
+// Temporary files that no writer holds (each writer locks its own): left behind by a write
+// that was killed. This target's go at once, other targets' once they are older than a
+// minute. Removed; a failure here harms nothing.
 void removeStaleTemporaries(const std::string& folder, const std::string& target)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
     const std::string prefix = tempPrefix(target);
+    const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!isTempName(entry->d_name, prefix))
+        const bool own = isTempName(entry->d_name, prefix);
+        if (!own && !isAnyTempName(entry->d_name))
             continue;
         const std::string path = folder + "/" + entry->d_name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (own || now - st.st_mtime > kForeignTempAge)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.c_str());
         ::close(fd);
     }
     ::closedir(dir);
+}
+
+// True the first time a folder is written into by this process. Writes killed before that
+// left their temporary files there; later ones belong to writers that were alive when the
+// folder was looked through, and a folder of thousands of files is not read again for each.
+bool firstWriteInto(const std::string& folder)
+{
+    static std::mutex mutex;
+    static std::unordered_set<std::string> seen;
+    const std::lock_guard lock(mutex);
+    return seen.insert(folder).second;
 }
 
 } // namespace
@@ -247,7 +279,8 @@ bool AtomicFile::commit()
         (void)::fsync(dir);
         ::close(dir);
     }
-    removeStaleTemporaries(m_folder, m_target);
+    if (firstWriteInto(m_folder))
+        removeStaleTemporaries(m_folder, m_target);
     return true;
 }
 

@@ -11,7 +11,8 @@ size_t tagWritersFor(size_t rows)
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     if (rows < 8 || cores < 2)
         return 1;
-    return std::clamp<size_t>(cores, 2, 4);
+    // Two per core: much of a write is waiting for the disk to take the new file.
+    return std::clamp<size_t>(2 * cores, 2, 4);
 }
 
 SideBySideWriters::SideBySideWriters(const std::string& workerProgram, size_t writers)

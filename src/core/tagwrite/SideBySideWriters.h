@@ -61,7 +61,7 @@ private:
 };
 
 // How many writers a run of `rows` rows takes: 1 (write on the calling thread) for a few rows
-// or a single core, else two to four.
+// or a single core, else two per core, at most four.
 size_t tagWritersFor(size_t rows);
 
 } // namespace rh

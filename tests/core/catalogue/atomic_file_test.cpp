@@ -9,9 +9,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <ctime>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,11 +63,17 @@ TEST(AtomicFile, StaleTemporariesOfEarlierWritesGoWhileOnesInUseStay)
     const std::string stale = dir.write(".p.rhof.0123456789AB.tmp", "alt");
     const std::string inUse = dir.write(".p.rhof.ABCDEF012345.tmp", "wird geschrieben");
     dir.write(".p.rhof.notmine.tmp", "fremd");
+    // Another file's: left behind long ago, and one that a writer may have only just made.
+    const std::string oldForeign = dir.write(".q.mp3.0123456789AB.tmp", "alt");
+    const timeval longAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(oldForeign.c_str(), longAgo), 0);
+    dir.write(".r.mp3.0123456789AB.tmp", "eben erst");
     const int lock = ::open(inUse.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     EXPECT_TRUE(save(dir.file("p.rhof"), "neu"));
     ::close(lock);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string> {"p.rhof", ".p.rhof.ABCDEF012345.tmp", ".p.rhof.notmine.tmp"}));
+    EXPECT_EQ(namesIn(dir), (std::set<std::string> {"p.rhof", ".p.rhof.ABCDEF012345.tmp", ".p.rhof.notmine.tmp",
+                                                    ".r.mp3.0123456789AB.tmp"}));
 }
 
 TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept)
