@@ -132,6 +132,9 @@ bool RecordMatcher::textMatches(const TextCriterion& t, const CListData& record)
 
 bool RecordMatcher::textMatches(const TextCriterion& t, std::string_view field)
 {
+    // Most texts are plain ASCII: they are searched as they are, the others upper-cased.
+    if (isAsciiText(field))
+        return t.single ? matchAsciiTerm(field, t.query.alternatives[0][0]) : matchAsciiQuery(t.query, field);
     thread_local std::string upper; // keeps its room from row to row
     assignUpperCodePage(upper, field);
     return t.single ? matchTerm(upper, t.query.alternatives[0][0]) : matchUpperQuery(t.query, upper);

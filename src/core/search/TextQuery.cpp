@@ -2,6 +2,9 @@
 
 #include "core/base/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace rh {
 namespace {
 
@@ -32,6 +35,22 @@ bool enclosedIn(std::string_view term, char open, char close)
 
 } // namespace
 
+bool isAsciiText(std::string_view text)
+{
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, text.data() + i, 8);
+        if (v & kHighs)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 std::optional<TextQuery> prepareQuery(std::string_view text)
 {
     if (text.empty())
@@ -42,7 +61,46 @@ std::optional<TextQuery> prepareQuery(std::string_view text)
     return query;
 }
 
-bool matchTerm(std::string_view upperText, std::string_view upperTerm)
+namespace {
+
+// Where the terms are looked for: in a text already upper-cased, or in an ASCII text as it
+// is. Upper-casing maps ASCII only to ASCII, so in an ASCII text a term's letters may stand in
+// either case and everything else must be as in the term (which then never matches bytes
+// beyond ASCII).
+struct InUpperText {
+    static size_t find(std::string_view text, std::string_view term) { return text.find(term); }
+    static bool equal(std::string_view text, std::string_view term) { return text == term; }
+};
+
+struct InAsciiText {
+    static char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
+    static bool equal(std::string_view text, std::string_view term)
+    {
+        if (text.size() != term.size())
+            return false;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (upper(text[i]) != term[i])
+                return false;
+        return true;
+    }
+    static size_t find(std::string_view text, std::string_view term)
+    {
+        if (term.empty())
+            return 0;
+        if (term.size() > text.size())
+            return std::string_view::npos;
+        const char first = term[0];
+        const char lowerFirst = (first >= 'A' && first <= 'Z') ? static_cast<char>(first + ('a' - 'A')) : first;
+        for (size_t at = 0; at + term.size() <= text.size(); ++at) {
+            if ((text[at] == first || text[at] == lowerFirst) && equal(text.substr(at + 1, term.size() - 1), term.substr(1)))
+                return at;
+        }
+        return std::string_view::npos;
+    }
+};
+
+template <typename In>
+bool matchTermIn(std::string_view text, std::string_view upperTerm)
 {
     bool wholeWord = false;
     if (enclosedIn(upperTerm, '<', '>')) {
@@ -50,16 +108,48 @@ bool matchTerm(std::string_view upperText, std::string_view upperTerm)
         wholeWord = true;
     }
     if (enclosedIn(upperTerm, '"', '"'))
-        return upperText == upperTerm.substr(1, upperTerm.size() - 2);
-    const size_t at = upperText.find(upperTerm);
+        return In::equal(text, upperTerm.substr(1, upperTerm.size() - 2));
+    const size_t at = In::find(text, upperTerm);
     if (at == std::string_view::npos)
         return false;
     if (!wholeWord)
         return true;
     const size_t end = at + upperTerm.size();
-    const bool boundaryBefore = at == 0 || !isWordByte(static_cast<unsigned char>(upperText[at - 1]));
-    const bool boundaryAfter = end >= upperText.size() || !isWordByte(static_cast<unsigned char>(upperText[end]));
+    const bool boundaryBefore = at == 0 || !isWordByte(static_cast<unsigned char>(text[at - 1]));
+    const bool boundaryAfter = end >= text.size() || !isWordByte(static_cast<unsigned char>(text[end]));
     return boundaryBefore && boundaryAfter;
+}
+
+template <typename In>
+bool matchQueryIn(const TextQuery& query, std::string_view text)
+{
+    if (!query.alternatives.empty() && !query.alternatives.front().empty() &&
+        query.alternatives.front().front() == kLeer)
+        return text.empty();
+    for (const auto& terms : query.alternatives) {
+        bool all = true;
+        for (const std::string& term : terms) {
+            if (!matchTermIn<In>(text, term)) {
+                all = false;
+                break;
+            }
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool matchTerm(std::string_view upperText, std::string_view upperTerm)
+{
+    return matchTermIn<InUpperText>(upperText, upperTerm);
+}
+
+bool matchAsciiTerm(std::string_view asciiText, std::string_view upperTerm)
+{
+    return matchTermIn<InAsciiText>(asciiText, upperTerm);
 }
 
 bool matchQuery(const TextQuery& query, std::string_view field)
@@ -69,21 +159,12 @@ bool matchQuery(const TextQuery& query, std::string_view field)
 
 bool matchUpperQuery(const TextQuery& query, std::string_view upper)
 {
-    if (!query.alternatives.empty() && !query.alternatives.front().empty() &&
-        query.alternatives.front().front() == kLeer)
-        return upper.empty();
-    for (const auto& terms : query.alternatives) {
-        bool all = true;
-        for (const std::string& term : terms) {
-            if (!matchTerm(upper, term)) {
-                all = false;
-                break;
-            }
-        }
-        if (all)
-            return true;
-    }
-    return false;
+    return matchQueryIn<InUpperText>(query, upper);
+}
+
+bool matchAsciiQuery(const TextQuery& query, std::string_view asciiField)
+{
+    return matchQueryIn<InAsciiText>(query, asciiField);
 }
 
 } // namespace rh

@@ -22,9 +22,18 @@ std::optional<TextQuery> prepareQuery(std::string_view text);
 // so characters beyond ASCII (umlauts, every multi-byte UTF-8 sequence) are boundaries.
 bool matchTerm(std::string_view upperText, std::string_view upperTerm);
 
+// The same for a text of ASCII bytes alone, as it is (not upper-cased): the same result as
+// upper-casing it first, without the copy.
+bool matchAsciiTerm(std::string_view asciiText, std::string_view upperTerm);
+
 // A field (not yet upper-cased) against a prepared query.
 bool matchQuery(const TextQuery& query, std::string_view field);
 // The same for a field already in the code page's upper case.
 bool matchUpperQuery(const TextQuery& query, std::string_view upperField);
+// The same for a field of ASCII bytes alone, as it is.
+bool matchAsciiQuery(const TextQuery& query, std::string_view asciiField);
+
+// True when every byte is below 0x80.
+bool isAsciiText(std::string_view text);
 
 } // namespace rh

@@ -1,6 +1,10 @@
 #include "core/search/TextQuery.h"
 
+#include "core/base/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -56,6 +60,42 @@ TEST(TextQuery, Matching)
         ASSERT_TRUE(q);
         EXPECT_EQ(matchQuery(*q, c.field), c.expected) << c.query << " / " << c.field;
     }
+}
+
+// An ASCII text is searched as it is: every query must give what the upper-cased text gives.
+TEST(TextQuery, AsciiTextsMatchAsTheirUpperCase)
+{
+    const std::vector<std::string> pieces = {"a", "B", "lo", "LO", "ve", "Ve", " ", "-", "1", "z", "@", "[", "`", "{", "\"", "ü", "<", ">"};
+    std::mt19937 rng(5);
+    const auto text = [&](bool ascii, int most) {
+        std::string s;
+        for (int n = static_cast<int>(rng() % most); n > 0; --n) {
+            const std::string& p = pieces[rng() % pieces.size()];
+            if (!ascii || p != "ü")
+                s += p;
+        }
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string field = text(true, 8);
+        std::string query = text(false, 4);
+        if (rng() % 2)
+            query += (rng() % 2 ? "+" : ";") + text(false, 3);
+        if (rng() % 3 == 0)
+            query = "<" + query + ">";
+        const auto q = prepareQuery(query);
+        if (!q)
+            continue;
+        ASSERT_TRUE(rh::isAsciiText(field));
+        const std::string upper = rh::toUpperCodePage(field);
+        ASSERT_EQ(rh::matchAsciiQuery(*q, field), rh::matchUpperQuery(*q, upper)) << query << " / " << field;
+        for (const auto& terms : q->alternatives)
+            for (const std::string& term : terms)
+                ASSERT_EQ(rh::matchAsciiTerm(field, term), rh::matchTerm(upper, term)) << term << " / " << field;
+    }
+    EXPECT_FALSE(rh::isAsciiText("abcdefgh\xC3\xBC"));
+    EXPECT_FALSE(rh::isAsciiText("\x80"));
+    EXPECT_TRUE(rh::isAsciiText(""));
 }
 
 } // namespace
