@@ -3,6 +3,7 @@
 #include "core/base/Text.h"
 
 #include <bit>
+#include <cstring>
 
 namespace rh {
 namespace {
@@ -15,23 +16,29 @@ constexpr uint16_t kWideMarker = 0xFFFE;
 
 bool isAscii(std::string_view s)
 {
-    unsigned char any = 0;
-    for (char c : s)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s.data() + i, 8);
+        any |= v;
+    }
+    for (; i < s.size(); ++i)
+        any |= static_cast<unsigned char>(s[i]);
+    return (any & 0x8080808080808080ull) == 0;
 }
 
 } // namespace
 
-ArchiveWriter::ArchiveWriter(ArchiveSink& sink) : m_sink(sink)
+ArchiveWriter::ArchiveWriter(ArchiveSink& sink)
+    : m_sink(sink), m_buffer(std::make_unique_for_overwrite<char[]>(kBufferSize)), m_capacity(kBufferSize)
 {
-    m_buffer.reserve(kSpillSize + 4096);
 }
 
 ArchiveWriter::ArchiveWriter(ArchiveSink& sink, const ArchiveWriter& from, uint32_t objectsBefore)
-    : m_sink(sink), m_isRun(true), m_nextIndex(from.m_nextIndex + objectsBefore), m_classes(from.m_classes)
+    : m_sink(sink), m_buffer(std::make_unique_for_overwrite<char[]>(kBufferSize)), m_capacity(kBufferSize),
+      m_isRun(true), m_nextIndex(from.m_nextIndex + objectsBefore), m_classes(from.m_classes)
 {
-    m_buffer.reserve(kSpillSize + 4096);
 }
 
 void ArchiveWriter::appendRun(std::string_view bytes, uint32_t objects, bool runOk)
@@ -50,25 +57,19 @@ ArchiveWriter::~ArchiveWriter()
 
 bool ArchiveWriter::flush()
 {
-    if (m_ok && !m_buffer.empty())
-        m_ok = m_sink.write(m_buffer.data(), m_buffer.size());
-    m_buffer.clear();
+    if (m_ok && m_size > 0)
+        m_ok = m_sink.write(m_buffer.get(), m_size);
+    m_size = 0;
     return m_ok;
 }
 
-void ArchiveWriter::writeUInt16(uint16_t v)
+void ArchiveWriter::makeRoom(size_t n)
 {
-    const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-    m_buffer.append(bytes, 2);
-    spill();
-}
-
-void ArchiveWriter::writeUInt32(uint32_t v)
-{
-    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
-    m_buffer.append(bytes, 4);
-    spill();
+    flush();
+    if (n > m_capacity) { // one text longer than the buffer
+        m_buffer = std::make_unique_for_overwrite<char[]>(n);
+        m_capacity = n;
+    }
 }
 
 void ArchiveWriter::writeUInt64(uint64_t v)
@@ -111,11 +112,10 @@ void ArchiveWriter::writeString(std::string_view utf8)
 {
     if (isAscii(utf8)) {
         writeStringLength(utf8.size());
-        m_buffer.append(utf8);
+        append(utf8);
     } else if (!writeCp1252String(utf8)) {
         writeWideString(utf8);
     }
-    spill();
 }
 
 bool ArchiveWriter::writeCp1252String(std::string_view utf8)
@@ -132,13 +132,14 @@ bool ArchiveWriter::writeCp1252String(std::string_view utf8)
             return false; // an invalid UTF-8 byte or a character beyond the code page: wide
     }
     writeStringLength(count);
+    char* out = room(count);
     for (size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
-            m_buffer.push_back(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
             ++i;
         } else {
-            m_buffer.push_back(static_cast<char>(cp1252ByteOf(nextCodePoint(utf8, i))));
+            *out++ = static_cast<char>(cp1252ByteOf(nextCodePoint(utf8, i)));
         }
     }
     return true;
@@ -153,9 +154,10 @@ void ArchiveWriter::writeWideString(std::string_view utf8)
     writeByte(0xFF);
     writeUInt16(kWideMarker);
     writeStringLength(units);
-    const auto put = [this](uint32_t u) {
-        const char bytes[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-        m_buffer.append(bytes, 2);
+    char* out = room(2 * units);
+    const auto put = [&out](uint32_t u) {
+        *out++ = static_cast<char>(u & 0xFF);
+        *out++ = static_cast<char>(u >> 8);
     };
     for (size_t i = 0; i < utf8.size();) {
         const char32_t cp = nextCodePoint(utf8, i);
@@ -170,9 +172,8 @@ void ArchiveWriter::writeWideString(std::string_view utf8)
 
 void ArchiveWriter::writeLine(std::string_view text)
 {
-    m_buffer.append(text);
-    m_buffer.append("\r\n");
-    spill();
+    append(text);
+    append("\r\n");
 }
 
 void ArchiveWriter::writeObjectStart(std::string_view className, uint16_t schema)
@@ -196,10 +197,9 @@ void ArchiveWriter::writeObjectStart(std::string_view className, uint16_t schema
     writeUInt16(kNewClassTag);
     writeUInt16(schema);
     writeUInt16(static_cast<uint16_t>(className.size()));
-    m_buffer.append(className);
+    append(className);
     m_classes.emplace_back(std::string(className), m_nextIndex++);
     ++m_nextIndex;
-    spill();
 }
 
 } // namespace rh
