@@ -1,6 +1,7 @@
 #pragma once
 // Plain stand-ins for the list, the views, the dialogs and the file readers of the document.
 #include "core/document/RillenhofDoc.h"
+#include "support/FakeErrorList.h"
 
 #include <algorithm>
 #include <map>
@@ -126,17 +127,6 @@ public:
     std::vector<rh::MessageKind> kinds;
     std::vector<std::string> texts;
     rh::Button answer = rh::Button::Yes;
-};
-
-class FakeErrorList final : public rh::ErrorListPort {
-public:
-    void showErrorList(const std::string& t, const std::vector<std::string>& p, bool) override
-    {
-        title = t;
-        paths = p;
-    }
-    std::string title;
-    std::vector<std::string> paths;
 };
 
 // A document wired to all fakes.
