@@ -124,8 +124,9 @@ void taglibReader(const std::vector<std::string>& files, size_t& titles)
 }
 
 // The scan as rillenhof-cli runs it, with a pool of its own, so that its workers' CPU time is
-// counted once they have ended.
-void ourScan(const std::string& root, size_t& records, size_t& titles)
+// counted once they have ended; with or without the shell correction of the MP3 texts (the
+// setting's default is with it).
+void ourScan(const std::string& root, bool shellCorrection, size_t& records, size_t& titles)
 {
     const auto entries = rh::scanFolder(root, true, rh::scanExtensions({}));
     std::vector<rh::FileJob> jobs;
@@ -134,7 +135,7 @@ void ourScan(const std::string& root, size_t& records, size_t& titles)
         jobs.push_back({e.path, e.path, e.facts});
     records = titles = 0;
     rh::ReaderPool pool;
-    rh::AudioRecordReader reader(pool, false);
+    rh::AudioRecordReader reader(pool, shellCorrection);
     reader.readMany(jobs, [&](size_t, std::unique_ptr<CListData> r) {
         if (!r)
             return;
@@ -154,8 +155,9 @@ int main(int argc, char** argv)
         sizes = {2000, 20000};
 
     std::printf("| files | I/O floor s (CPU) | id3lib, one process s (CPU) | TagLib s (CPU) | scan s (CPU) "
-                "| scan CPU of the program s | scan / id3lib | scan / TagLib | records | titles (scan/id3lib/TagLib) |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+                "| scan CPU of the program s | scan / id3lib | scan / TagLib | scan with shell correction s (CPU) "
+                "| corrected / id3lib | records | titles (scan/id3lib/TagLib) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
     for (int n : sizes) {
         const std::string root = "/tmp/rillenhof-scan-corpus-" + std::to_string(n);
         if (!std::filesystem::exists(root))
@@ -166,11 +168,14 @@ int main(int argc, char** argv)
         const Times floor = measure([&] { ioFloor(files); });
         const Times id3 = measure([&] { id3libInOneProcess(files, id3Titles); });
         const Times taglib = measure([&] { taglibReader(files, taglibTitles); });
-        const Times scan = measure([&] { ourScan(root, records, scanTitles); });
-        std::printf("| %zu | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f | %.2f | %.2f | %zu | %zu/%zu/%zu |\n",
+        const Times scan = measure([&] { ourScan(root, false, records, scanTitles); });
+        size_t correctedRecords = 0, correctedTitles = 0;
+        const Times corrected = measure([&] { ourScan(root, true, correctedRecords, correctedTitles); });
+        std::printf("| %zu | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f (%.2f) | %.2f | %.2f | %.2f | %.2f (%.2f) "
+                    "| %.2f | %zu | %zu/%zu/%zu |\n",
                     files.size(), floor.wall, floor.cpu, id3.wall, id3.cpu, taglib.wall, taglib.cpu, scan.wall,
-                    scan.cpu, scan.ownCpu, scan.wall / id3.wall, scan.wall / taglib.wall, records, scanTitles, id3Titles,
-                    taglibTitles);
+                    scan.cpu, scan.ownCpu, scan.wall / id3.wall, scan.wall / taglib.wall, corrected.wall,
+                    corrected.cpu, corrected.wall / id3.wall, records, scanTitles, id3Titles, taglibTitles);
     }
     return 0;
 }

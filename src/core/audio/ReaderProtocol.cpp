@@ -147,12 +147,12 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     ReaderAnswer a;
     switch (r.op) {
     case ReaderOp::Mp3Record:
-        a.ok = CUtil_MP3::readRecord(r.path, a.fields);
-        if (a.ok && r.flag) {
+        a.ok = CUtil_MP3::readRecord(r.path, a.fields, [&](std::string_view bytes) {
+            // The shell correction reads the texts again with TagLib, from the bytes in hand.
             CShellInfo shell;
-            if (shell.read(r.path))
+            if (r.flag && shell.readMp3(bytes, r.path))
                 applyShellInfo(shell, a.fields, true);
-        }
+        });
         break;
     case ReaderOp::ShellRecord: {
         CShellInfo shell;

@@ -1,11 +1,14 @@
 #include "core/audio/ShellInfo.h"
 
+#include "core/audio/MemoryStream.h"
 #include "core/audio/Mp4AacChannels.h"
 #include "core/base/PathText.h"
 #include "core/base/Text.h"
 
 #include <taglib/asffile.h>
 #include <taglib/fileref.h>
+#include <taglib/id3v2framefactory.h>
+#include <taglib/mpegfile.h>
 #include <taglib/mp4file.h>
 #include <taglib/tag.h>
 
@@ -74,7 +77,28 @@ rh::ReadAt readerOf(TagLib::File& file)
     };
 }
 
+// The four texts every file is asked for.
+void takeTexts(const TagLib::Tag& tag, CShellInfo& out)
+{
+    out.m_strTitel = nonEmpty(tag.title());
+    out.m_strInterpret = nonEmpty(tag.artist());
+    out.m_strAlbum = nonEmpty(tag.album());
+    out.m_strKommentar = nonEmpty(tag.comment());
+}
+
 } // namespace
+
+bool CShellInfo::readMp3(std::string_view bytes, const std::string& path)
+{
+    *this = CShellInfo {};
+    // As TagLib opens a file named ".mp3" (without its audio properties), from memory.
+    rh::MemoryStream stream(bytes, path);
+    TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid() || !file.tag())
+        return false;
+    takeTexts(*file.tag(), *this);
+    return true;
+}
 
 bool CShellInfo::read(const std::string& path)
 {
@@ -105,10 +129,7 @@ bool CShellInfo::read(const std::string& path)
         return false;
 
     const TagLib::Tag& tag = *ref.tag();
-    m_strTitel = nonEmpty(tag.title());
-    m_strInterpret = nonEmpty(tag.artist());
-    m_strAlbum = nonEmpty(tag.album());
-    m_strKommentar = nonEmpty(tag.comment());
+    takeTexts(tag, *this);
     if (!isWma && !isM4a)
         return true;
 

@@ -4,6 +4,7 @@
 // only delivered values replace what the record already holds.
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CShellInfo {
 public:
@@ -11,6 +12,8 @@ public:
     // delivered then. Title, artist, album and comment are always asked for; the other values
     // only for ".WMA" and ".M4A" files (case ignored).
     bool read(const std::string& path);
+    // The same for an MP3 file whose bytes are in memory: its four texts.
+    bool readMp3(std::string_view bytes, const std::string& path);
 
     // True when at least one value was delivered.
     bool deliveredAny() const;

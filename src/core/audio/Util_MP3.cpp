@@ -25,7 +25,8 @@ bool usable(const EmbeddedPicture& p)
 
 } // namespace
 
-bool CUtil_MP3::readRecord(const std::string& path, AudioFields& out)
+bool CUtil_MP3::readRecord(const std::string& path, AudioFields& out,
+                           const std::function<void(std::string_view bytes)>& withBytes)
 {
     Id3File file;
     if (!file.open(path))
@@ -39,6 +40,8 @@ bool CUtil_MP3::readRecord(const std::string& path, AudioFields& out)
     takeTechnicalData(info, out);
     out.hasLyrics3 = info.hasLyrics3();
     out.modified = file.modificationTime();
+    if (withBytes)
+        withBytes(file.bytes());
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include "core/audio/TagView.h"
 
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rh {
@@ -25,7 +27,10 @@ public:
 
     // Technical data, tag texts and the own fields. False when the file has no MPEG frame
     // header (cannot be opened, is empty, holds tags only): the file is unreadable.
-    static bool readRecord(const std::string& path, AudioFields& out);
+    // `withBytes`, when given, is called after a successful read with the whole file's bytes
+    // while they are still in memory (the shell correction reads its texts from them).
+    static bool readRecord(const std::string& path, AudioFields& out,
+                           const std::function<void(std::string_view bytes)>& withBytes = {});
 
     static TagSummary readSummary(const std::string& path);
 

@@ -1,4 +1,5 @@
 #include "core/audio/ShellInfo.h"
+#include "core/base/Text.h"
 #include "core/base/TextHelpers.h"
 #include "support/AudioFixtures.h"
 #include "support/RunProcess.h"
@@ -7,11 +8,14 @@
 #include <taglib/asffile.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const kFfmpeg = "/usr/bin/ffmpeg";
 const char* const kFfprobe = "/usr/bin/ffprobe";
@@ -147,6 +151,41 @@ TEST(ShellInfo, Mp3DeliversOnlyTheFourTexts)
     EXPECT_EQ(info.m_strKommentar, "Kommentar");
     EXPECT_FALSE(info.m_strGenre || info.m_nJahr || info.m_nTrack || info.m_nLaenge || info.m_nBitRate
                  || info.m_nSampleRate || info.m_strKanal || info.m_strVersion);
+}
+
+// The shell correction of a scan reads an MP3 file's texts from the bytes the worker holds:
+// they must be what reading the file itself gives, for every MP3 of the corpus and for texts
+// in UTF-16, in an ID3v2.4 tag and in an ID3v1 tag alone.
+TEST(ShellInfo, Mp3TextsFromMemoryAreThoseOfTheFile)
+{
+    rhtest::TempDir dir;
+    std::vector<std::string> files;
+    files.push_back(rhtest::makeMp3(dir, "lame.mp3", {"-b", "96", "--tt", "Grüße", "--ta", "Künstler"}));
+    for (const int version : {3, 4}) {
+        const std::string path = dir.write("v" + std::to_string(version) + ".mp3", rhtest::readFile(files[0]));
+        rhtest::tagWithMutagen(path, version, {"TIT2=Grüße – 東京", "TPE1=Дворжак", "TALB=Album", "COMM=|ger|Kommentar"});
+        files.push_back(path);
+    }
+    const std::string v1 = rhtest::makeMp3(dir, "v1.mp3", {"-b", "64"});
+    rhtest::tagWithMutagen(v1, 1, {"V1=Titel eins|Interpret|17"});
+    files.push_back(v1);
+    const fs::path corpus = fs::path(RILLENHOF_SHARED_DIR) / "corpus";
+    if (fs::exists(corpus))
+        for (const auto& e : fs::recursive_directory_iterator(corpus))
+            if (e.is_regular_file() && rh::compareNoCaseAZ(e.path().extension().string(), ".mp3") == 0)
+                files.push_back(e.path().string());
+
+    for (const std::string& path : files) {
+        CShellInfo fromFile;
+        CShellInfo fromMemory;
+        const bool read = fromFile.read(path);
+        EXPECT_EQ(fromMemory.readMp3(rhtest::readFile(path), path), read) << path;
+        EXPECT_EQ(fromMemory.m_strTitel, fromFile.m_strTitel) << path;
+        EXPECT_EQ(fromMemory.m_strInterpret, fromFile.m_strInterpret) << path;
+        EXPECT_EQ(fromMemory.m_strAlbum, fromFile.m_strAlbum) << path;
+        EXPECT_EQ(fromMemory.m_strKommentar, fromFile.m_strKommentar) << path;
+    }
+    EXPECT_GT(files.size(), 4u);
 }
 
 TEST(ShellInfo, NothingDeliveredForMissingOrForeignFiles)
