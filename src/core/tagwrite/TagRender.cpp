@@ -25,28 +25,54 @@ bool touches(const TagWriteRequest& r, const std::string& id)
         || (id == "USLT" && (r.removeLyrics || (r.lyrics && !r.lyrics->empty())));
 }
 
-// True when the rendered tag holds every frame of the old tag that the request leaves alone
-// (same version): id3lib reads frames it does not know (TSO2, TDRC in a v2.3 tag, …) but never
-// writes them back, TagLib drops a TXXX without description. A file without an ID3v2 tag has
-// nothing to lose.
-bool keepsEveryFrame(std::string_view oldTag, std::string_view rendered, const TagWriteRequest& request)
+// Every plain user text frame of the old tag that the request leaves alone comes back with the
+// same texts: TagLib reads a TXXX without description as one whose text is its description.
+bool keepsUserTexts(const std::vector<TagFrame>& before, const std::vector<TagFrame>& after,
+                    const TagWriteRequest& request)
 {
-    if (oldTag.empty())
-        return true;
-    const auto before = frameIdsOf(oldTag);
-    const auto after = rendered.empty() ? std::optional<std::vector<std::string>>(std::in_place) : frameIdsOf(rendered);
-    if (!before || !after || (!rendered.empty() && rendered[3] != oldTag[3]))
-        return false;
-    std::vector<std::string> left = *after;
-    for (const std::string& id : *before) {
-        if (touches(request, id))
+    std::vector<std::vector<std::string>> left;
+    for (const TagFrame& f : after)
+        if (f.id == "TXXX" && f.plain)
+            if (auto texts = userTextsOf(f.data))
+                left.push_back(std::move(*texts));
+    for (const TagFrame& f : before) {
+        if (f.id != "TXXX" || !f.plain || touches(request, f.id))
             continue;
-        const auto found = std::find(left.begin(), left.end(), id);
+        const auto texts = userTextsOf(f.data);
+        if (!texts)
+            continue;
+        const auto found = std::find(left.begin(), left.end(), *texts);
         if (found == left.end())
             return false;
         left.erase(found);
     }
     return true;
+}
+
+// True when the rendered tag holds every frame of the old tag that the request leaves alone
+// (same version): id3lib reads frames it does not know (TSO2, TDRC in a v2.3 tag, …) but never
+// writes them back, TagLib mangles a TXXX without description. A file without an ID3v2 tag has
+// nothing to lose.
+bool keepsEveryFrame(std::string_view oldTag, std::string_view rendered, const TagWriteRequest& request)
+{
+    if (oldTag.empty())
+        return true;
+    const auto before = framesOf(oldTag);
+    const auto after = rendered.empty() ? std::optional<std::vector<TagFrame>>(std::in_place) : framesOf(rendered);
+    if (!before || !after || (!rendered.empty() && rendered[3] != oldTag[3]))
+        return false;
+    std::vector<std::string> left;
+    for (const TagFrame& f : *after)
+        left.push_back(f.id);
+    for (const TagFrame& f : *before) {
+        if (touches(request, f.id))
+            continue;
+        const auto found = std::find(left.begin(), left.end(), f.id);
+        if (found == left.end())
+            return false;
+        left.erase(found);
+    }
+    return keepsUserTexts(*before, *after, request);
 }
 
 } // namespace

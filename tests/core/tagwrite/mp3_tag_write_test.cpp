@@ -170,6 +170,38 @@ TEST_F(Mp3TagWrite, Id3v24StaysId3v24WithTheNewTexts)
     EXPECT_EQ(seen.at("audio_md5"), before.at("audio_md5"));
 }
 
+// TagLib, which renders ID3v2.4 tags, reads a user text frame without description as one whose
+// text is its description: such a tag is refused and the file left as it was. With a
+// description the frame comes through.
+TEST_F(Mp3TagWrite, UserTextFramesComeThroughOrTheWriteIsRefused)
+{
+    struct Case {
+        const char* frame;
+        bool written;
+    };
+    for (const Case c : {Case {"TXXX=ohne Beschreibung", false}, Case {"TXXX=REPLAYGAIN_TRACK_GAIN|-3 dB", true}}) {
+        SCOPED_TRACE(c.frame);
+        rhtest::TempDir dir;
+        const std::string path = dir.write("v24.mp3", *s_audio);
+        rhtest::tagWithMutagen(path, 4, {"TIT2=alt", c.frame});
+        const std::string original = readFile(path);
+        const auto before = readWithMutagen(path);
+        TagWriteRequest r;
+        r.title = "neu";
+        const auto outcome = write(path, r);
+        EXPECT_EQ(outcome.ok, c.written) << outcome.reason;
+        EXPECT_EQ(rhtest::folderEntries(dir.str()), std::vector<std::string> {"v24.mp3"});
+        if (!c.written) {
+            EXPECT_FALSE(outcome.reason.empty());
+            EXPECT_EQ(readFile(path), original);
+            continue;
+        }
+        const auto seen = readWithMutagen(path);
+        EXPECT_EQ(seen.at("TIT2"), "neu");
+        EXPECT_EQ(seen.at("TXXX:REPLAYGAIN_TRACK_GAIN"), before.at("TXXX:REPLAYGAIN_TRACK_GAIN"));
+    }
+}
+
 TEST_F(Mp3TagWrite, TrackAndYearAreWholeNumbersAndNothingRemovesThem)
 {
     struct Case {
