@@ -30,7 +30,7 @@ public:
     RecordTexts& operator=(RecordTexts&& other) noexcept;
     ~RecordTexts();
 
-    std::string_view get(ListText f) const
+    [[gnu::always_inline]] std::string_view get(ListText f) const
     {
         const uint32_t bit = listTextBit(f);
         if (!m_block || !(m_block[0] & bit))
