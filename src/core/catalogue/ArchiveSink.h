@@ -20,7 +20,6 @@ public:
         return true;
     }
     const std::string& bytes() const { return m_bytes; }
-    void clear() { m_bytes.clear(); } // keeps the memory for the next bytes
 
 private:
     std::string m_bytes;

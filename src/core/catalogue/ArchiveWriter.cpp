@@ -2,6 +2,7 @@
 
 #include "core/base/Text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -28,6 +29,13 @@ bool isAscii(std::string_view s)
     return (any & 0x8080808080808080ull) == 0;
 }
 
+// The sink of a run, which never hands anything on.
+ArchiveSink& noSink()
+{
+    static MemorySink none;
+    return none;
+}
+
 } // namespace
 
 ArchiveWriter::ArchiveWriter(ArchiveSink& sink)
@@ -35,8 +43,8 @@ ArchiveWriter::ArchiveWriter(ArchiveSink& sink)
 {
 }
 
-ArchiveWriter::ArchiveWriter(ArchiveSink& sink, const ArchiveWriter& from, uint32_t objectsBefore)
-    : m_sink(sink), m_buffer(std::make_unique_for_overwrite<char[]>(kBufferSize)), m_capacity(kBufferSize),
+ArchiveWriter::ArchiveWriter(const ArchiveWriter& from, uint32_t objectsBefore, size_t capacity)
+    : m_sink(noSink()), m_buffer(std::make_unique_for_overwrite<char[]>(capacity)), m_capacity(capacity),
       m_isRun(true), m_nextIndex(from.m_nextIndex + objectsBefore), m_classes(from.m_classes)
 {
 }
@@ -57,6 +65,8 @@ ArchiveWriter::~ArchiveWriter()
 
 bool ArchiveWriter::flush()
 {
+    if (m_isRun)
+        return m_ok;
     if (m_ok && m_size > 0)
         m_ok = m_sink.write(m_buffer.get(), m_size);
     m_size = 0;
@@ -65,6 +75,14 @@ bool ArchiveWriter::flush()
 
 void ArchiveWriter::makeRoom(size_t n)
 {
+    if (m_isRun) { // a run keeps all it writes
+        const size_t capacity = std::max(2 * m_capacity, m_size + n);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), m_buffer.get(), m_size);
+        m_buffer = std::move(grown);
+        m_capacity = capacity;
+        return;
+    }
     flush();
     if (n > m_capacity) { // one text longer than the buffer
         m_buffer = std::make_unique_for_overwrite<char[]>(n);

@@ -23,9 +23,11 @@ class ArchiveWriter {
 public:
     explicit ArchiveWriter(ArchiveSink& sink);
     // A writer for a run of objects that continues `from` after `objectsBefore` more objects:
-    // it knows the classes `from` has written, so its bytes can be appended to `from` with
-    // appendRun(). Such a run cannot bring in a new class: trying it makes ok() false.
-    ArchiveWriter(ArchiveSink& sink, const ArchiveWriter& from, uint32_t objectsBefore);
+    // it knows the classes `from` has written and keeps every byte it writes (runBytes(), room
+    // for `capacity` bytes to begin with), to be appended to `from` with appendRun(). Such a
+    // run cannot bring in a new class: trying it makes ok() false.
+    ArchiveWriter(const ArchiveWriter& from, uint32_t objectsBefore, size_t capacity);
+    std::string_view runBytes() const { return {m_buffer.get(), m_size}; }
     ~ArchiveWriter(); // flushes
     ArchiveWriter(const ArchiveWriter&) = delete;
     ArchiveWriter& operator=(const ArchiveWriter&) = delete;
@@ -61,7 +63,7 @@ public:
     // Objects (and classes) written so far.
     uint32_t objectCount() const { return m_nextIndex - 1; }
 
-    // Hands every buffered byte to the sink; false when any write failed.
+    // Hands every buffered byte to the sink (a run keeps them); false when any write failed.
     bool flush();
     bool ok() const { return m_ok; }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -39,7 +40,7 @@ void writeRecord(ArchiveWriter& ar, const CListData& record)
 class RunEncoder {
 public:
     explicit RunEncoder(const ArchiveWriter& ar)
-        : m_origin(m_nowhere, ar, 0),
+        : m_origin(ar, 0, 0),
           m_width(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8)),
           m_sets{std::vector<Run>(m_width), std::vector<Run>(m_width)}
     {
@@ -69,7 +70,7 @@ public:
                 writer.join();
             writer = std::jthread([&ar, &set, runs = parts.size()] {
                 for (size_t r = 0; r < runs; ++r)
-                    ar.appendRun(set[r].sink.bytes(), set[r].objects, set[r].ok);
+                    ar.appendRun(set[r].writer->runBytes(), set[r].objects, set[r].writer->ok());
             });
             if (ticker.due())
                 progress.position(static_cast<int>(next));
@@ -78,26 +79,23 @@ public:
 
 private:
     static constexpr size_t kRunRecords = 16384;
+    static constexpr size_t kRunBytes = kRunRecords * 384; // most runs fit without growing
 
     struct Run {
-        MemorySink sink;
+        std::unique_ptr<ArchiveWriter> writer; // holds the run's bytes until they are written
         uint32_t objects = 0;
-        bool ok = true;
     };
 
     void encode(Run& run, std::span<CListData* const> records, uint32_t objectsBefore) const
     {
-        run.sink.clear();
-        ArchiveWriter w(run.sink, m_origin, objectsBefore);
+        run.writer = std::make_unique<ArchiveWriter>(m_origin, objectsBefore, kRunBytes);
         for (CListData* record : records) {
-            writeRecord(w, *record);
+            writeRecord(*run.writer, *record);
             record->setMarked(false);
         }
-        run.ok = w.flush();
         run.objects = static_cast<uint32_t>(records.size());
     }
 
-    MemorySink m_nowhere;
     const ArchiveWriter m_origin; // the classes of the header and the first record
     size_t m_width;
     std::vector<Run> m_sets[2]; // one set is encoded while the other is written
