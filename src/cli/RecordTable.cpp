@@ -21,22 +21,25 @@ std::string headerText(int column)
     return std::string(rh::loadString(info->headerId));
 }
 
-// A cell must not break the line and column structure of the output.
-std::string cellText(std::string text)
+// Appends a cell; its tabs and line breaks become spaces, so that it cannot break the line
+// and column structure of the output.
+void appendCell(std::string& line, std::string_view text)
 {
-    for (char& c : text)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return text;
+    const size_t start = line.size();
+    line += text;
+    for (size_t i = start; i < line.size(); ++i)
+        if (line[i] == '\t' || line[i] == '\n' || line[i] == '\r')
+            line[i] = ' ';
 }
 
 void printRow(const std::vector<std::string>& cells)
 {
-    std::string line;
+    static std::string line; // keeps its room from row to row
+    line.clear();
     for (size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             line.push_back('\t');
-        line += cellText(cells[i]);
+        appendCell(line, cells[i]);
     }
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stdout);
