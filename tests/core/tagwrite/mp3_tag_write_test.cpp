@@ -216,8 +216,9 @@ TEST_F(Mp3TagWrite, TrackAndYearAreWholeNumbersAndNothingRemovesThem)
         ASSERT_TRUE(write(path, r).ok);
         const auto seen = readWithMutagen(path);
         EXPECT_EQ(seen.count("TRCK"), c.written ? 1u : 0u) << c.number;
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(seen.at("TRCK"), c.written);
+        }
         EXPECT_EQ(seen.count("TYER") + seen.count("TDRC"), c.number < 0 ? 0u : 1u) << c.number;
     }
 }
