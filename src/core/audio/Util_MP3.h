@@ -5,8 +5,8 @@
 #include "core/audio/AudioFields.h"
 #include "core/audio/TagView.h"
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,8 +1,26 @@
 #include "core/base/Text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace rh {
+
+bool isAsciiText(std::string_view text)
+{
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, text.data() + i, 8);
+        if (v & kHighs)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
 namespace {
 
 // Code points of the bytes 0x80 … 0x9F; the undefined ones map to themselves as C1 controls.

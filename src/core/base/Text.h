@@ -26,6 +26,8 @@ std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);
 
 bool isValidUtf8(std::string_view text);
+// True when every byte is below 0x80 (tested eight bytes at a time).
+bool isAsciiText(std::string_view text);
 
 // Text for the screen: valid UTF-8 as it is; a byte that is not valid UTF-8 (a file name
 // written by an older system) is shown as its Windows-1252 character, as file managers

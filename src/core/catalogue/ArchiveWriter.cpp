@@ -15,20 +15,6 @@ constexpr uint16_t kBigObjectTag = 0x7FFF;
 constexpr uint32_t kBigClassTag = 0x80000000u;
 constexpr uint16_t kWideMarker = 0xFFFE;
 
-bool isAscii(std::string_view s)
-{
-    uint64_t any = 0;
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t v;
-        std::memcpy(&v, s.data() + i, 8);
-        any |= v;
-    }
-    for (; i < s.size(); ++i)
-        any |= static_cast<unsigned char>(s[i]);
-    return (any & 0x8080808080808080ull) == 0;
-}
-
 // The sink of a run, which never hands anything on.
 ArchiveSink& noSink()
 {
@@ -128,7 +114,7 @@ void ArchiveWriter::writeStringLength(uint64_t length)
 
 void ArchiveWriter::writeString(std::string_view utf8)
 {
-    if (isAscii(utf8)) {
+    if (isAsciiText(utf8)) {
         writeStringLength(utf8.size());
         append(utf8);
     } else if (!writeCp1252String(utf8)) {

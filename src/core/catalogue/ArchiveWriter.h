@@ -60,8 +60,6 @@ public:
     // Appends the bytes of a run written by a writer made from this one, holding `objects`
     // objects; `runOk` is that writer's ok(): a failed run fails this writer.
     void appendRun(std::string_view bytes, uint32_t objects, bool runOk);
-    // Objects (and classes) written so far.
-    uint32_t objectCount() const { return m_nextIndex - 1; }
 
     // Hands every buffered byte to the sink (a run keeps them); false when any write failed.
     bool flush();

@@ -2,9 +2,6 @@
 
 #include "core/base/Text.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace rh {
 namespace {
 
@@ -34,22 +31,6 @@ bool enclosedIn(std::string_view term, char open, char close)
 }
 
 } // namespace
-
-bool isAsciiText(std::string_view text)
-{
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t v;
-        std::memcpy(&v, text.data() + i, 8);
-        if (v & kHighs)
-            return false;
-    }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    return true;
-}
 
 std::optional<TextQuery> prepareQuery(std::string_view text)
 {

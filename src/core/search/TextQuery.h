@@ -33,7 +33,4 @@ bool matchUpperQuery(const TextQuery& query, std::string_view upperField);
 // The same for a field of ASCII bytes alone, as it is.
 bool matchAsciiQuery(const TextQuery& query, std::string_view asciiField);
 
-// True when every byte is below 0x80.
-bool isAsciiText(std::string_view text);
-
 } // namespace rh

@@ -31,7 +31,6 @@ public:
 
     // Rows handed out and not yet taken back; the caller keeps this to a few per writer.
     size_t pending() const { return m_pending; }
-    size_t writerCount() const { return m_threads.size(); }
 
     void hand(size_t row, std::string path, TagWriteRequest request);
     // Waits for the outcome of a handed-out row.

@@ -49,6 +49,11 @@ TagWriteSummary writeTagsOfRows(const std::vector<CListData*>& rows, const CProj
     std::optional<SideBySideWriters> writers;
     if (writerCount > 1)
         writers.emplace(pool.workerProgram(), writerCount);
+    const auto finish = [&](size_t row, const TagWriteOutcome& outcome) {
+        takeOutcome(*rows[row], paths[row], outcome, summary);
+        if (onRow)
+            onRow(*rows[row], outcome.ok);
+    };
     size_t handed = 0; // rows before this one have been handed out or passed over
     const auto handAhead = [&](size_t current) {
         // A few rows per writer in hand keep each one busy while this thread takes outcomes.
@@ -59,20 +64,13 @@ TagWriteSummary writeTagsOfRows(const std::vector<CListData*>& rows, const CProj
     };
 
     for (size_t i = 0; i < rows.size(); ++i) {
-        CListData& record = *rows[i];
         if (!isMp3Name(paths[i])) {
             ++summary.passedOver;
+        } else if (writers) {
+            handAhead(i);
+            finish(i, writers->take(i));
         } else {
-            TagWriteOutcome outcome;
-            if (writers) {
-                handAhead(i);
-                outcome = writers->take(i);
-            } else {
-                outcome = writeMp3Tag(paths[i], requestOf(record), pool);
-            }
-            takeOutcome(record, paths[i], outcome, summary);
-            if (onRow)
-                onRow(record, outcome.ok);
+            finish(i, writeMp3Tag(paths[i], requestOf(*rows[i]), pool));
         }
         progress.position(static_cast<int>(i + 1));
         if (stopConfirmed(progress)) {
@@ -81,11 +79,8 @@ TagWriteSummary writeTagsOfRows(const std::vector<CListData*>& rows, const CProj
                 // The files written ahead of this row changed: their records must follow.
                 writers->stop();
                 for (size_t j = i + 1; j < handed; ++j) {
-                    if (const auto ahead = writers->takeAfterStop(j)) {
-                        takeOutcome(*rows[j], paths[j], *ahead, summary);
-                        if (onRow)
-                            onRow(*rows[j], ahead->ok);
-                    }
+                    if (const auto ahead = writers->takeAfterStop(j))
+                        finish(j, *ahead);
                 }
             }
             break;
