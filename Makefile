@@ -4,6 +4,11 @@ BUILD_TYPE ?= RelWithDebInfo
 ARGS ?=
 JOBS ?= $(shell nproc)
 
+# ccache (when installed) keys objects by paths relative to the checkout, so a second clone or
+# work tree of the same sources compiles nothing twice.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: all deps configure build run test bench install clean
 
 all: build
