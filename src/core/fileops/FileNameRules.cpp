@@ -54,7 +54,11 @@ NameProblem checkFileName(std::string_view fileName)
 {
     if (fileName.size() > kMostNameBytes)
         return NameProblem::TooLong;
-    if (fileName == "." || fileName == ".." || fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    if (fileName.empty())
+        return NameProblem::Empty;
+    if (fileName == "." || fileName == "..")
+        return NameProblem::DotName;
+    if (fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
         return NameProblem::Separator;
     if (SplitPath::of(fileName).name.empty())
         return NameProblem::Empty;
@@ -68,6 +72,7 @@ std::string nameProblemText(NameProblem problem)
     case NameProblem::Empty: return "Der neue Dateiname ist leer";
     case NameProblem::TooLong: return "Der neue Dateiname ist länger als 255 Bytes";
     case NameProblem::Separator: return "Der neue Name liegt außerhalb seines Verzeichnisses";
+    case NameProblem::DotName: return "Der neue Dateiname wäre „.“ oder „..“; so heißen nur Verzeichnisse";
     }
     return {};
 }
