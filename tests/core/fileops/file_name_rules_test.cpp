@@ -85,7 +85,8 @@ TEST(NamePattern, NameChecks)
         {"a\\b.mp3", NameProblem::Separator},
         {"..", NameProblem::DotName},
         {".", NameProblem::DotName},
-        {"..mp3", NameProblem::None},
+        {"..mp3", NameProblem::DotName},
+        {".versteckt.mp3", NameProblem::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkFileName(c.name), c.expected) << c.name;

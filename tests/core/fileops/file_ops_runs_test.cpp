@@ -116,6 +116,7 @@ TEST(TagRenameRun, EmptyOverlongAndFolderNamesAreRefusedWithTheirReason)
     const Case cases[] = {
         {"x.mp3", "", "", NameProblem::Empty},
         {"y.mp3", std::string(300, 'a'), "", NameProblem::TooLong},
+        {"z.mp3", "", ".%title%", NameProblem::DotName},
         {"ohne-endung", "", ".%title%", NameProblem::DotName},
         {"auch-ohne", "", "..%title%", NameProblem::DotName},
         {"leer-ohne", "", "", NameProblem::Empty},
