@@ -47,7 +47,7 @@ int printArguments(const rh::ConversionJob& job, const std::string& encoder)
     for (const rh::ConversionEntry& entry : job.entries) {
         std::vector<std::string> command {encoder};
         command.insert(command.end(), entry.arguments.begin(), entry.arguments.end());
-        command.insert(command.end(), {"-", entry.output});
+        command.insert(command.end(), {"-", rh::encoderPathArgument(entry.output)});
         std::printf("%s\n", rh::argumentLine(command).c_str());
     }
     return rhcli::finishFileCommand(kNotConvertedTitle, notConvertible(job), false);

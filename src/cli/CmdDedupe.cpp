@@ -1,7 +1,8 @@
-// rillenhof-cli dedupe DATEI.rhof [-o AUS.rhof]: removes rows of the same file (the rule of
+// rillenhof-cli dedupe DATEI.rhof [-o AUS.rhof [--ueberschreiben]]: removes rows of the same file (the rule of
 // "Doppelte Zeilen entfernen": of several the last one stays) and writes the project.
 #include "cli/Command.h"
 #include "cli/RecordTable.h"
+#include "cli/SaveTarget.h"
 #include "core/base/Format.h"
 #include "core/document/RillenhofDoc.h"
 
@@ -10,34 +11,32 @@
 
 namespace {
 
-constexpr const char* kUsage = "Aufruf: rillenhof-cli dedupe DATEI.rhof [-o AUS.rhof]";
+const std::string kUsage = std::string("Aufruf: rillenhof-cli dedupe DATEI.rhof ") + rhcli::SaveTarget::kUsage;
 
-int runDedupe(const rhcli::Args& args)
+int runDedupe(const rhcli::Args& given)
 {
-    std::string path;
-    std::string out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size() && out.empty())
-            out = args[++i];
-        else if (path.empty() && !args[i].starts_with("-"))
-            path = args[i];
-        else
-            return rhcli::fail(kUsage);
-    }
-    if (path.empty())
+    rhcli::Args args = given;
+    rhcli::SaveTarget target;
+    if (!target.take(args))
+        return 1;
+    if (args.size() != 1 || args[0].starts_with("-"))
         return rhcli::fail(kUsage);
+    const std::string& path = args[0];
+    if (!target.mayWrite(path))
+        return 1;
 
     rh::CRillenhofDoc doc;
     if (!rhcli::openDocumentOrReport(doc, path))
         return 1;
+    target.remember(doc);
     const int before = doc.recordCount();
     doc.removeDuplicates();
-    const rh::FileResult saved = doc.saveFile(out.empty() ? path : out);
-    if (!saved.isOk())
-        return rhcli::fail(saved.message);
+    const int saved = target.save(doc, path);
+    if (saved != 0 && saved != rhcli::kExitSavedBeside)
+        return saved;
     std::fputs(rh::format("%d doppelte Zeile(n) entfernt, %d bleiben.\n", before - doc.recordCount(), doc.recordCount()).c_str(),
                stdout);
-    return 0;
+    return saved;
 }
 
 const rhcli::Registration reg {"dedupe", "dedupe DATEI.rhof [-o AUS.rhof]",

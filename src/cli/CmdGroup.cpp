@@ -1,7 +1,8 @@
-// rillenhof-cli group DATEI.rhof [--titel W] ... [--anhaengen] [--zeigen] [Bereich] [-o AUS.rhof]:
+// rillenhof-cli group DATEI.rhof [--setze-titel W] ... [--anhaengen] [--zeigen] [Bereich] [-o AUS.rhof]:
 // the group texts of the desktop program over the rows in scope. W is a text or
 // "< entfernen >"; a field whose option is left out is kept. --zeigen prints every box's
-// starting text and choice list instead.
+// starting text and choice list instead. The field options say "setze": --titel, --interpret …
+// choose rows here as in every command.
 #include "cli/RowsCommand.h"
 #include "core/editing/GroupTexts.h"
 
@@ -11,19 +12,34 @@
 
 namespace {
 
-const std::string kUsage = std::string("Aufruf: rillenhof-cli group DATEI.rhof [--titel W] [--interpret W] [--cointerpret W] "
-                                       "[--album W] [--albumzusatz W] [--kommentar W] [--suchbegriff W] [--jahr W] "
-                                       "[--track W] [--genre W] [--tempo W] [--bewertung W] [--projektdatei W] "
-                                       "[--user1 W] [--user2 W] [--user3 W] [--anhaengen] [--zeigen] [Bereich] ") +
-                           rhcli::SaveTarget::kUsage +
-                           "\n  W: ein Text oder \"< entfernen >\". Suchkriterien des Bereichs hier mit --suche-titel usw.";
+const std::string kUsage =
+    std::string("Aufruf: rillenhof-cli group DATEI.rhof [--setze-titel W] [--setze-interpret W] [--setze-cointerpret W] "
+                "[--setze-album W] [--setze-albumzusatz W] [--setze-kommentar W] [--setze-suchbegriff W] "
+                "[--setze-jahr W] [--setze-track W] [--setze-genre W] [--setze-tempo W] [--setze-bewertung W] "
+                "[--setze-projektdatei W] [--setze-user1 W] [--setze-user2 W] [--setze-user3 W] [--anhaengen] [--zeigen] "
+                "[Bereich] ") +
+    rhcli::SaveTarget::kUsage + "\n  W: ein Text oder \"< entfernen >\"\n  Bereich: wie bei search (--titel, --interpret … wählen Zeilen aus)";
+
+// The name of a field (as --zeigen prints it) and its option.
+std::string fieldName(const rh::GroupFieldInfo& info)
+{
+    return info.cliOption + 2;
+}
+
+const std::vector<std::string>& fieldOptionNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const rh::GroupFieldInfo& info : rh::groupFields())
+            all.push_back("--setze-" + fieldName(info));
+        return all;
+    }();
+    return names;
+}
 
 std::vector<std::string_view> fieldOptions()
 {
-    std::vector<std::string_view> options;
-    for (const rh::GroupFieldInfo& info : rh::groupFields())
-        options.push_back(info.cliOption);
-    return options;
+    return {fieldOptionNames().begin(), fieldOptionNames().end()};
 }
 
 int showBoxes(std::span<CListData* const> rows)
@@ -34,7 +50,7 @@ int showBoxes(std::span<CListData* const> rows)
     std::string out = texts.caption() + "\nFeld\tStarttext\tAuswahl\n";
     for (const rh::GroupFieldInfo& info : rh::groupFields()) {
         const rh::GroupTextBox& box = texts.box(info.field);
-        out += std::string(info.cliOption + 2) + "\t" + box.startText();
+        out += fieldName(info) + "\t" + box.startText();
         for (const std::string& choice : box.choices())
             out += "\t" + choice;
         out += "\n";
@@ -50,9 +66,9 @@ int runGroup(const rhcli::Args& args)
         return 1;
     rh::GroupEdit edit = rh::GroupEdit::keepingAll();
     edit.append = run.args().has("--anhaengen");
-    for (const rh::GroupFieldInfo& info : rh::groupFields())
-        if (const std::string* text = run.args().value(info.cliOption))
-            edit.text(info.field) = *text;
+    for (size_t i = 0; i < rh::groupFields().size(); ++i)
+        if (const std::string* text = run.args().value(fieldOptionNames()[i]))
+            edit.text(rh::groupFields()[i].field) = *text;
     if (const auto error = rh::checkGroupEdit(edit))
         return rhcli::fail(rh::groupEditErrorText(*error));
     if (!run.open())
@@ -62,7 +78,7 @@ int runGroup(const rhcli::Args& args)
     return run.saveAndReport(rh::applyGroupEdit(run.rows(), edit));
 }
 
-const rhcli::Registration reg {"group", "group DATEI.rhof [--titel W ...] [--anhaengen] [--zeigen] [Bereich] [-o AUS.rhof]",
+const rhcli::Registration reg {"group", "group DATEI.rhof [--setze-titel W ...] [--anhaengen] [--zeigen] [Bereich] [-o AUS.rhof]",
                                "Gruppentexte: Felder aller Zeilen im Bereich auf einmal setzen", &runGroup};
 
 } // namespace

@@ -1,13 +1,9 @@
 // rillenhof-cli rename P.rhof --muster "%artist% - %title%" [--probelauf] [-o AUS.rhof] [Bereich]:
 // gives the files of the rows the names their tags make (as "Tag - Dateiname"), prints
 // "ALT -> NEU" per renamed file and saves the project, also after failures and Ctrl-C.
-#include "cli/Command.h"
-#include "cli/CommandArgs.h"
 #include "cli/FailureList.h"
 #include "cli/InterruptProgress.h"
-#include "cli/SaveTarget.h"
-#include "cli/ScopedRows.h"
-#include "core/document/RillenhofDoc.h"
+#include "cli/RowsCommand.h"
 #include "core/fileops/TagRename.h"
 
 #include <cstdio>
@@ -15,34 +11,29 @@
 
 namespace {
 
-constexpr const char* kUsage = "Aufruf: rillenhof-cli rename P.rhof --muster MUSTER [--probelauf] [-o AUS.rhof] [Bereich]\n"
-                               "  MUSTER mit %album% %artist% %comment% %genre% %title% %track% %year% %search%";
+const std::string kUsage = std::string("Aufruf: rillenhof-cli rename P.rhof --muster MUSTER [--probelauf] ") +
+                           rhcli::SaveTarget::kUsage + " [Bereich]\n"
+                           "  MUSTER mit %album% %artist% %comment% %genre% %title% %track% %year% %search%";
 
-int runRename(const rhcli::Args& given)
+int runRename(const rhcli::Args& args)
 {
-    rhcli::Args args = given;
-    rhcli::RowScopeOptions scope;
-    rhcli::SaveTarget target;
-    rhcli::CommandArgs a;
-    if (!scope.take(args, {"--muster"}) || !target.take(args))
+    rhcli::RowsCommand run(kUsage);
+    if (!run.parse(args, {"--muster"}, {"--probelauf"}))
         return 1;
-    if (!a.parse(args, {"--muster"}, {"--probelauf"}) || !a.value("--muster"))
+    if (!run.args().value("--muster"))
         return rhcli::fail(kUsage);
-    const rh::RenameRequest request {*a.value("--muster"), a.has("--probelauf")};
-
-    rh::CRillenhofDoc doc;
-    const auto rows = rhcli::openScopedRows(doc, a.path, scope);
-    if (!rows)
+    const rh::RenameRequest request {*run.args().value("--muster"), run.args().has("--probelauf")};
+    if (!run.open())
         return 1;
     rhcli::InterruptProgress progress;
     const rh::RenameSummary summary =
-        rh::renameFromTags(*rows, doc.parameters(), request, progress, [](const rh::RenameRow& row) {
+        rh::renameFromTags(run.rows(), run.doc().parameters(), request, progress, [](const rh::RenameRow& row) {
             if (row.state == rh::RenameRow::State::Renamed)
                 std::printf("%s -> %s\n", row.oldPath.c_str(), row.newPath.c_str());
         });
     // Saved also after failures and Ctrl-C: the records of renamed files have their new paths.
     return rhcli::finishFileCommand(337, summary.failed, summary.cancelled,
-                                    [&] { return request.trial ? 0 : target.save(doc, a.path); });
+                                    [&] { return request.trial ? 0 : run.save(); });
 }
 
 const rhcli::Registration reg {"rename", "rename P.rhof --muster MUSTER [--probelauf] [Bereich]",

@@ -3,6 +3,7 @@
 #include "cli/CliProject.h"
 #include "cli/Command.h"
 #include "cli/InterruptProgress.h"
+#include "cli/SaveTarget.h"
 #include "core/audio/AudioScan.h"
 #include "core/base/StringTable.h"
 #include "core/base/Text.h"
@@ -76,8 +77,9 @@ int runScan(const rhcli::Args& argList)
     // An existing project is read first: new files are appended to it.
     CProjektData params;
     std::vector<std::unique_ptr<CListData>> records;
-    struct stat st {};
-    if (::stat(args->output.c_str(), &st) == 0) {
+    // Taken before reading: another program's save meanwhile is never overwritten.
+    const rh::ProjectFileStamp loaded = rh::ProjectFileStamp::of(args->output);
+    if (loaded.exists) {
         auto project = rhcli::readProjectOrReport(args->output);
         if (!project)
             return 1;
@@ -129,9 +131,18 @@ int runScan(const rhcli::Args& argList)
     std::vector<CListData*> all;
     for (const auto& r : records)
         all.push_back(r.get());
-    const rh::SaveResult saved = rh::saveProjectFile(args->output, params, all, {}, progress);
-    if (!saved.ok)
-        return rhcli::fail(saved.message);
+    // A project that gained nothing stays as it is, byte for byte.
+    int saved = 0;
+    if (added > 0 || !loaded.exists) {
+        saved = rhcli::saveProjectInPlace(args->output, loaded, [&](const std::string& path) -> std::optional<std::string> {
+            const rh::SaveResult result = rh::saveProjectFile(path, params, all, {}, progress);
+            if (result.ok)
+                return std::nullopt;
+            return result.message;
+        });
+        if (saved != 0 && saved != rhcli::kExitSavedBeside)
+            return saved;
+    }
 
     std::printf("%s\n%zu neu, %zu übernommen, %zu nicht lesbar, %zu Datensätze im Projekt\n",
                 rh::tr(338, static_cast<int>(found.size())).c_str(), jobs.size(), added, unreadable.size(),
@@ -141,6 +152,8 @@ int runScan(const rhcli::Args& argList)
         for (const std::string& p : unreadable)
             std::fprintf(stderr, "%s\n", p.c_str());
     }
+    if (saved != 0)
+        return saved;
     if (progress.cancelRequested())
         return rhcli::kExitInterrupted;
     return unreadable.empty() ? 0 : 3;

@@ -1,13 +1,17 @@
 #include "cli/InterruptProgress.h"
 
 #include <csignal>
+#include <iterator>
 
 namespace rhcli {
 namespace {
 
+// SIGTERM: a polite kill, as from a service manager; SIGHUP: the terminal was closed. Left to
+// their default both would end the program at once, with encoders running and temporaries left.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 volatile std::sig_atomic_t g_interrupted = 0;
-struct sigaction g_previousInt {};
-struct sigaction g_previousTerm {};
+struct sigaction g_previous[std::size(kSignals)] {};
 
 void onInterrupt(int)
 {
@@ -22,14 +26,18 @@ InterruptProgress::InterruptProgress()
     struct sigaction action {};
     action.sa_handler = &onInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &g_previousInt);
-    sigaction(SIGTERM, &action, &g_previousTerm); // a polite kill, as from a service manager
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        sigaction(kSignals[i], nullptr, &g_previous[i]);
+        // An ignored signal stays ignored: nohup, or "&" in a script, asked for that.
+        if (g_previous[i].sa_handler != SIG_IGN)
+            sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 InterruptProgress::~InterruptProgress()
 {
-    sigaction(SIGINT, &g_previousInt, nullptr);
-    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], &g_previous[i], nullptr);
 }
 
 bool InterruptProgress::cancelRequested()

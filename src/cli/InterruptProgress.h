@@ -1,7 +1,8 @@
 #pragma once
 // Ctrl-C for the commands that change files: it acts as ESC does in the program. While an
-// InterruptProgress lives, SIGINT (and SIGTERM) only sets a flag; the operation asks
-// cancelRequested() between files, finishes the current one, and the command then exits with 130.
+// InterruptProgress lives, SIGINT (and SIGTERM, and SIGHUP when the terminal closes) only sets a
+// flag; the operation asks cancelRequested() between files, finishes the current one, and the
+// command then exits with 130.
 #include "core/base/Ports.h"
 
 namespace rhcli {

@@ -8,8 +8,9 @@
 //     --suchbegriff Q --dateiname Q --genre T --tempo T --bewertung T --user1 T --user2 T
 //     --user3 T --jahr-von JJJJ --jahr-bis JJJJ --typen mp3,wav,midi,wma,m4a
 //     --oder --umdrehen --sort SPALTE[:auf|ab]
-//     Each is also accepted as --suche-titel, --suche-oder, ... (always; needed where the
-//     command uses the plain name itself, e.g. `group --titel NEU --suche-titel ALT`).
+//     Each is also accepted as --suche-titel, --suche-oder, ...
+//   A command never gives one of these names a meaning of its own (`group` sets fields with
+//   --setze-titel …, `arrange` names folders with --ordner-interpret …).
 //   --markierte       only the rows stored as marked in the file
 //   --zeilen 1,4-7    only these 1-based positions of what is left (repeatable)
 //
@@ -67,8 +68,8 @@ public:
 
     // Takes the scope options (with their values) out of `args`; the rest stays in order.
     // `commandOptions` are the command's own options that take a value: they and their
-    // value are passed over, so a value is never read as a scope option and a command may
-    // use a search option's plain name for itself. False after printing the reason.
+    // value are passed over, so a value is never read as a scope option. False after
+    // printing the reason.
     bool take(Args& args, std::span<const std::string_view> commandOptions);
     bool take(Args& args, std::initializer_list<std::string_view> commandOptions = {})
     {

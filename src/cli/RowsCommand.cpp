@@ -21,19 +21,23 @@ bool RowsCommand::parse(const Args& given, std::span<const std::string_view> val
 
 bool RowsCommand::open()
 {
+    if (m_saves && !m_target.mayWrite(m_args.path))
+        return false;
     auto rows = openScopedRows(m_doc, m_args.path, m_scope);
     if (!rows)
         return false;
     m_rows = std::move(*rows);
+    m_target.remember(m_doc);
     return true;
 }
 
 int RowsCommand::saveAndReport(int changed)
 {
-    if (const int saved = save(); saved != 0)
+    const int saved = save();
+    if (saved != 0 && saved != kExitSavedBeside)
         return saved;
     std::fputs((rh::format(rh::loadString(318), changed) + "\n").c_str(), stdout);
-    return 0;
+    return saved;
 }
 
 } // namespace rhcli

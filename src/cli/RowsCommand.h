@@ -1,7 +1,8 @@
 #pragma once
 // The course every command on a project's rows takes: its arguments (the project path, its
-// own options, the row scope and, for commands that change the project, -o), the project
-// opened with the rows in scope chosen, and the save with the count of changed rows.
+// own options, the row scope and, for commands that change the project, -o and --ueberschreiben),
+// the project opened with the rows in scope chosen, and the save with the count of changed rows
+// (see SaveTarget.h: nothing is written when nothing changed).
 //
 //   rhcli::RowsCommand run(kUsage);
 //   if (!run.parse(args, {"--suchen"}, {"--gross-klein"}) || !run.open())
@@ -29,14 +30,16 @@ public:
     {
         return parse(given, std::span<const std::string_view>(valueOptions.begin(), valueOptions.size()), flags);
     }
-    // Opens the project and takes the rows in scope; false after printing why.
+    // Checks that -o may be written, opens the project and takes the rows in scope; false after
+    // printing why.
     bool open();
 
     const CommandArgs& args() const { return m_args; }
     rh::CRillenhofDoc& doc() { return m_doc; }
     const std::vector<CListData*>& rows() const { return m_rows; }
 
-    // Saves in place or to -o, then prints string 318 with `changed`; the exit code.
+    // Saves in place or to -o, then prints string 318 with `changed`; the exit code (0, 3 when
+    // the project was saved beside a file another program changed, 1).
     int saveAndReport(int changed);
     int save() { return m_target.save(m_doc, m_args.path); }
     int saveInOrder(std::span<CListData* const> records) { return m_target.saveInOrder(m_doc, m_args.path, records); }

@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -81,7 +82,13 @@ std::string jpgPathFor(const std::string& target)
     return hasJpg ? target : target + ".jpg";
 }
 
-ReducedSave saveReducedPicture(const std::string& jpeg, const std::string& target, const std::string& sourcePath)
+std::string replaceQuestion(const std::string& path)
+{
+    return "„" + path + "“ ist bereits vorhanden.\nSoll die Datei ersetzt werden?";
+}
+
+ReducedSave saveReducedPicture(const std::string& jpeg, const std::string& target, const std::string& sourcePath,
+                               bool replace)
 {
     ReducedSave out;
     out.path = jpgPathFor(target);
@@ -94,6 +101,10 @@ ReducedSave saveReducedPicture(const std::string& jpeg, const std::string& targe
     if (::stat(sourcePath.c_str(), &src) == 0 && ::stat(out.path.c_str(), &dst) == 0 && src.st_dev == dst.st_dev
         && src.st_ino == dst.st_ino) {
         out.problem = "Das Originalbild wird nicht überschrieben";
+        return out;
+    }
+    if (!replace && ::lstat(out.path.c_str(), &dst) == 0) {
+        out.problem = fileErrorText(EEXIST);
         return out;
     }
     AtomicFile file(out.path);

@@ -42,7 +42,12 @@ struct ReducedSave {
 std::string jpgPathFor(const std::string& target);
 
 // Writes the JPEG bytes to jpgPathFor(target) as a whole or not at all; never over the source
-// picture (also not through a link to it).
-ReducedSave saveReducedPicture(const std::string& jpeg, const std::string& target, const std::string& sourcePath);
+// picture (also not through a link to it), and over another existing file only with `replace`
+// (the answer to replaceQuestion(), or --ueberschreiben).
+ReducedSave saveReducedPicture(const std::string& jpeg, const std::string& target, const std::string& sourcePath,
+                               bool replace);
+
+// The question before an existing file named `path` (the name after ".jpg" was added) is replaced.
+std::string replaceQuestion(const std::string& path);
 
 } // namespace rh

@@ -57,10 +57,10 @@ TEST_F(ConvertCli, ArgumentsOnlyPrintsEachJobAndListsWhatCannotBeConverted)
     EXPECT_EQ(r.out,
               "/bin/true --mp3input -q 5 --vbr-old -V 0 --scale 0.1 --highpass 0.700 --nohist -S "
               "--strictly-enforce-ISO --add-id3v2 --ignore-tag-errors --tl \"Grüße \\\"live\\\"\" --tt \"Lied 0\" - "
-                  + out("a.MP3") + "\n"
+                  + out("a.mp3") + "\n"
               "/bin/true -q 5 --vbr-old -V 0 --scale 0.1 --highpass 0.700 --nohist -S --strictly-enforce-ISO "
               "--add-id3v2 --ignore-tag-errors --tl \"Grüße \\\"live\\\"\" --tt \"Lied 2\" - "
-                  + out("c.MP3") + "\n");
+                  + out("c.mp3") + "\n");
     EXPECT_NE(r.err.find(std::string(rh::loadString(346))), std::string::npos);
     EXPECT_NE(r.err.find(m_dir.file("musik/b.wma")), std::string::npos);
     EXPECT_TRUE(fs::is_empty(out()));
@@ -96,14 +96,18 @@ TEST_F(ConvertCli, ConvertsWithTheEncoderAndListsFailures)
     const auto r = runCli({"convert", project(), "--ausgabe", out(), "--lame", fake.path(), "--threads", "2",
                            "--protokoll", "--zeilen", "1-3", "--tag", "titel=text:x"});
     EXPECT_EQ(r.exitCode, 3) << r.err;
-    EXPECT_NE(r.out.find(m_dir.file("musik/a.mp3") + " -> " + out("a.MP3")), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(m_dir.file("musik/b.wav") + " -> " + out("b.MP3")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(m_dir.file("musik/a.mp3") + " -> " + out("a.mp3")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(m_dir.file("musik/b.wav") + " -> " + out("b.mp3")), std::string::npos) << r.out;
     EXPECT_NE(r.err.find(m_dir.file("musik/c.m4a")), std::string::npos);
     EXPECT_TRUE(fs::exists(out("a.txt")));
     EXPECT_TRUE(fs::exists(out("b.txt")));
 }
 
-TEST_F(ConvertCli, CtrlCStopsEveryEncoderAndLeavesNoOutput)
+// Ctrl-C from the terminal, a polite kill and the terminal closing (SIGHUP to its foreground
+// group) all end the run the same way: every encoder stopped, no temporary left, exit 130.
+class ConvertSignal : public ConvertCli, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConvertSignal, StopsEveryEncoderAndLeavesNoOutput)
 {
     make({"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"});
     const rhtest::FakeEncoder fake(m_dir, rhtest::FakeMode::IgnoreTerm);
@@ -130,10 +134,10 @@ TEST_F(ConvertCli, CtrlCStopsEveryEncoderAndLeavesNoOutput)
     for (int i = 0; i < 1500 && fake.starts().size() < 3; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::kill(-pid, SIGINT); // as a terminal does
+    ::kill(-pid, GetParam()); // to the group, as a terminal does
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 130) << rhtest::readFile(m_dir.file("stderr"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto starts = fake.starts();
@@ -141,6 +145,33 @@ TEST_F(ConvertCli, CtrlCStopsEveryEncoderAndLeavesNoOutput)
     for (const auto& s : starts)
         EXPECT_FALSE(rhtest::FakeEncoder::groupRuns(s.pid)) << s.pid;
     EXPECT_TRUE(fs::is_empty(out()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ConvertSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// An output folder whose name starts with "-" is a folder for the encoder too, never an option;
+// the files made have lower-case extensions.
+TEST_F(ConvertCli, OutputFolderStartingWithADashAndLowerCaseExtensions)
+{
+    make({"a.MP3", "b.WAV"});
+    fs::create_directories(m_dir.file("-aus"));
+    const rhtest::FakeEncoder fake(m_dir, rhtest::FakeMode::CopyFile, rhtest::makeMp3(m_dir, "f.mp3", {"-b", "64"}, 0.5),
+                                   0);
+    // From inside the temporary folder, so that "-aus" is a relative path as a user types it.
+    const auto r = rhtest::runProcess("/bin/sh", {"-c", "cd \"$1\" && shift && exec \"$@\"", "sh", m_dir.str(),
+                                                  RILLENHOF_CLI, "convert", project(), "--ausgabe", "-aus", "--lame",
+                                                  fake.path(), "--tag", "titel=text:0"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(m_dir.file("-aus/a.mp3"))) << r.out;
+    EXPECT_TRUE(fs::exists(m_dir.file("-aus/b.mp3"))) << r.out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.file("-aus")), fs::directory_iterator()), 2);
+    const std::vector<std::string> argv = fake.argv(0);
+    ASSERT_FALSE(argv.empty());
+    EXPECT_TRUE(argv.back().starts_with("./-aus/")) << argv.back();
+
+    const auto wav = runCli({"convert", project(), "--ausgabe", "-aus", "--typ", "wav", "--nur-argumente"});
+    EXPECT_NE(wav.out.find(" - ./-aus/a.wav\n"), std::string::npos) << wav.out;
 }
 
 } // namespace
@@ -164,7 +195,7 @@ TEST_F(ConvertCli, ConvertedMp3GetsThePrivateFrame)
                                                                "import sys, mutagen.id3 as i\n"
                                                                "for f in i.ID3(sys.argv[1]).getall('PRIV'):\n"
                                                                "    print(f.owner, f.data.hex())",
-                                                               out("a.MP3")});
+                                                               out("a.mp3")});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     EXPECT_NE(read.out.find("Rillenhof"), std::string::npos) << read.out;
     EXPECT_NE(read.out.find("4772fcdf65"), std::string::npos) << read.out; // "Grüße" in Windows-1252

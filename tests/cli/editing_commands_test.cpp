@@ -77,7 +77,7 @@ TEST_F(EditingCommands, ScannedProjectRoundTrip)
     ok({"sort", path, "--key", "9"}); // by file name: a, b, c
     ASSERT_EQ(rows(path, "1,2,3,6"), (V {"Eins|Band|Alt|1999", "Zwei|Band|Alt|1999", "Drei|Solo|Anders|2005"}));
 
-    EXPECT_EQ(ok({"group", path, "--album", "Neu", "--jahr", "< entfernen >", "--suche-interpret", "band"}),
+    EXPECT_EQ(ok({"group", path, "--setze-album", "Neu", "--setze-jahr", "< entfernen >", "--interpret", "band"}),
               "Anzahl der modifizierten Zeilen = 2\n");
     EXPECT_EQ(ok({"replace", path, "--suchen", "ei", "--durch", "EI", "--felder", "titel,album"}),
               "Anzahl der modifizierten Zeilen = 3\n");
@@ -101,12 +101,12 @@ TEST_F(EditingCommands, GroupShowsTheBoxesAndRefusesNonNumbers)
     EXPECT_NE(shown.find("\njahr\t< beibehalten >\t< beibehalten >\t< entfernen >\t1999\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\nkommentar\t\n"), std::string::npos) << shown;
 
-    EXPECT_NE(refused({"group", path, "--jahr", "19x9"}, path).find("Im Feld „Jahr (JJJJ)“ ist „19x9“ keine Zahl."),
+    EXPECT_NE(refused({"group", path, "--setze-jahr", "19x9"}, path).find("Im Feld „Jahr (JJJJ)“ ist „19x9“ keine Zahl."),
               std::string::npos);
     EXPECT_NE(refused({"group", path, "--zeilen", "7"}, path).find("Die Zeile 7 gibt es nicht"), std::string::npos);
 
     // Append, only on the stored marks; the marks are still stored afterwards.
-    ok({"group", path, "--titel", "(live)", "--genre", "Rock", "--jahr", "", "--anhaengen", "--markierte"});
+    ok({"group", path, "--setze-titel", "(live)", "--setze-genre", "Rock", "--setze-jahr", "", "--anhaengen", "--markierte"});
     EXPECT_EQ(rows(path, "1,4,6"), (V {"Hard Rock (live)|Rock|1999", "Ballade (live)|Rock|1999", "Rocky Rock||2001",
                                       "Sommer (live)|Rock|", "Winter||1985", "Herbst||1985"}));
     EXPECT_EQ(rhtest::listedColumn(path, "1").size(), 6u);

@@ -192,11 +192,27 @@ TEST_F(FileOpsCli, ArrangeCopiesWithRemovedArtist)
 {
     make({{"q/1.mp3", "A", "T1", "Alb", 2001}});
     const std::string root = m_dir.file("sammlung");
-    const rhtest::ProcessResult r = runCli({"arrange", project(), "--wurzel", root, "--struktur", "album", "--interpret",
-                                            std::string(rh::loadString(409))});
+    const rhtest::ProcessResult r = runCli({"arrange", project(), "--wurzel", root, "--struktur", "album",
+                                            "--ordner-interpret", std::string(rh::loadString(409))});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(readFile(root + "/Alb/1.mp3"), m_contentOf[music("q/1.mp3")]);
     EXPECT_EQ(listedPaths(), std::vector<std::string> {music("q/1.mp3")}); // a copy leaves the row alone
     EXPECT_EQ(runCli({"arrange", project(), "--wurzel", root, "--papierkorb"}).exitCode, 1);
     EXPECT_EQ(runCli({"arrange", project(), "--struktur", "album"}).exitCode, 1);
+    EXPECT_EQ(runCli({"arrange", project(), "--wurzel", root, "--jahr", "1999"}).exitCode, 1); // gone, not a filter
+}
+
+// --interpret narrows the rows as in search; the artist of the folders is --ordner-interpret.
+TEST_F(FileOpsCli, ArrangeFiltersRowsLikeEveryCommandAndChoosesFoldersByItsOwnOptions)
+{
+    make({{"q/1.mp3", "Schlager Sepp", "T1", "Alb", 2001},
+          {"q/2.mp3", "Rocker", "T2", "Alb", 2002},
+          {"q/3.mp3", "Schlager Sepp", "T3", "Zwei", 2003}});
+    const std::string root = m_dir.file("sammlung");
+    const rhtest::ProcessResult r = runCli({"arrange", project(), "--wurzel", root, "--struktur", "album",
+                                            "--verschieben", "--interpret", "schlager", "--ordner-album", "Sammlung"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(listedPaths(), (std::vector<std::string> {root + "/Schlager Sepp/Sammlung/1.mp3", music("q/2.mp3"),
+                                                        root + "/Schlager Sepp/Sammlung/3.mp3"}));
+    EXPECT_EQ(readFile(music("q/2.mp3")), m_contentOf[music("q/2.mp3")]);
 }

@@ -159,7 +159,17 @@ TEST(ReducePictureCli, WritesASmallerJpegAndNeverOverTheSource)
     EXPECT_NE(r.out.find("120*60"), std::string::npos) << r.out;
 
     const std::string before = readFile(dir.file("klein.jpg"));
-    r = runCli({"reduce-picture", dir.file("klein.jpg"), "--breite", "100", "-o", dir.file("klein.jpg")});
+    r = runCli({"reduce-picture", dir.file("klein.jpg"), "--breite", "100", "-o", dir.file("klein.jpg"), "--ueberschreiben"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(readFile(dir.file("klein.jpg")), before);
+
+    // An existing file of the final name (".jpg" added) stays without --ueberschreiben.
+    const std::string cover = dir.write("cover.jpg", "das Titelbild");
+    r = runCli({"reduce-picture", png, "--breite", "50", "-o", dir.file("cover")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(cover + " ist bereits vorhanden (--ueberschreiben ersetzt sie)"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(cover), "das Titelbild");
+    r = runCli({"reduce-picture", png, "--breite", "50", "-o", cover, "--ueberschreiben"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(cover).substr(0, 3), "\xFF\xD8\xFF");
 }

@@ -65,16 +65,41 @@ TEST(PictureReduction, SavesAJpgWholeAndNeverOverTheSource)
     ASSERT_TRUE(reduction.load(jpg));
     const std::string small = reduction.encode(20, 50);
 
-    EXPECT_FALSE(saveReducedPicture(small, jpg, jpg).ok);
+    EXPECT_FALSE(saveReducedPicture(small, jpg, jpg, true).ok);
     std::filesystem::create_symlink("quelle.jpg", dir.file("link.jpg"));
-    EXPECT_FALSE(saveReducedPicture(small, dir.file("link.jpg"), jpg).ok);
+    EXPECT_FALSE(saveReducedPicture(small, dir.file("link.jpg"), jpg, true).ok);
     EXPECT_EQ(rhtest::readFile(jpg), original);
 
-    const ReducedSave saved = saveReducedPicture(small, dir.file("klein"), jpg);
+    const ReducedSave saved = saveReducedPicture(small, dir.file("klein"), jpg, false);
     ASSERT_TRUE(saved.ok) << saved.problem;
     EXPECT_EQ(saved.path, dir.file("klein.jpg"));
     EXPECT_EQ(rhtest::readFile(saved.path), small);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 3);
 
     EXPECT_FALSE(reduction.load(dir.write("kaputt.png", "kein Bild")));
+}
+
+// The name typed without ".jpg" gets it; an existing file of that final name is kept unless the
+// caller was told to replace it.
+TEST(PictureReduction, ReplacesAnExistingFileOfTheFinalNameOnlyWhenAsked)
+{
+    rhtest::TempDir dir;
+    QImage source(40, 30, QImage::Format_RGB32);
+    source.fill(Qt::green);
+    const std::string jpg = dir.file("quelle.png");
+    ASSERT_TRUE(source.save(QString::fromStdString(jpg)));
+    PictureReduction reduction;
+    ASSERT_TRUE(reduction.load(jpg));
+    const std::string small = reduction.encode(20, 50);
+    const std::string cover = dir.write("cover.jpg", "das Titelbild des Benutzers");
+
+    const ReducedSave refused = saveReducedPicture(small, dir.file("cover"), jpg, false);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.path, cover);
+    EXPECT_FALSE(refused.problem.empty());
+    EXPECT_EQ(rhtest::readFile(cover), "das Titelbild des Benutzers");
+
+    ASSERT_TRUE(saveReducedPicture(small, dir.file("cover"), jpg, true).ok);
+    EXPECT_EQ(rhtest::readFile(cover), small);
+    EXPECT_NE(replaceQuestion(cover).find(cover), std::string::npos);
 }

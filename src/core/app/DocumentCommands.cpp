@@ -1,6 +1,7 @@
 #include "core/app/DocumentCommands.h"
 
 #include "core/app/DocumentStrings.h"
+#include "core/catalogue/ProjectFileStamp.h"
 
 namespace rh {
 
@@ -68,6 +69,10 @@ bool DocumentCommands::save()
 {
     if (m_path.empty())
         return saveAs();
+    // Another program saved this file meanwhile: never over its work, only under a name the
+    // user chooses.
+    if (m_document.fileChangedOnDisk())
+        return m_dialogs.askSaveAsInstead(projectChangedQuestion(m_path)) && saveAs();
     return saveTo(m_path);
 }
 

@@ -25,6 +25,8 @@ public:
     bool open();
     bool openPath(const std::string& path); // recent files, the command line, a second start
     bool close();
+    // In place; when another program saved the file since it was opened or saved here, only
+    // after the user chose "Speichern unter" (and then under the name chosen).
     bool save();
     bool saveAs();
     // Before the project is replaced or the program ends: asks whether to save a modified

@@ -18,6 +18,9 @@ public:
     // Yes/No/Cancel: save the changes of the project with this title?
     virtual Button askSaveChanges(const std::string& title) = 0;
     virtual void showError(const std::string& text) = 0;
+    // The project's file was changed by another program (`question` says so and offers another
+    // name): true when the user chooses "Speichern unter", false for "Abbrechen".
+    virtual bool askSaveAsInstead(const std::string& question) = 0;
 };
 
 } // namespace rh

@@ -26,6 +26,9 @@ public:
     // stays modified.
     virtual FileResult saveFile(const std::string& path) = 0;
     virtual bool isModified() const = 0;
+    // Whether another program saved the project's file since it was opened or saved here, so
+    // that saving in place would throw its work away.
+    virtual bool fileChangedOnDisk() const { return false; }
     // Empties the project: no records, no parameters, not modified.
     virtual void clear() = 0;
 };

@@ -27,7 +27,7 @@ std::optional<SourceKind> sourceKindOf(const std::string& extension)
 std::string plannedOutputPath(const std::string& outputDirectory, const std::string& sourcePath, OutputType type)
 {
     const SplitPath parts = SplitPath::of(sourcePath);
-    return joinPath(outputDirectory, parts.name + (type == OutputType::Wav ? ".WAV" : ".MP3"));
+    return joinPath(outputDirectory, parts.name + (type == OutputType::Wav ? ".wav" : ".mp3"));
 }
 
 std::optional<ConversionEntry> conversionEntry(const std::string& sourcePath, const CListData& record,

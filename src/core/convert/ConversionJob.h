@@ -33,7 +33,7 @@ struct ConversionJob {
     bool cancelled = false;                  // ESC while the job was built: it holds what was built
 };
 
-// The output path of a source: the folder, the source's name, ".MP3" or ".WAV".
+// The output path of a source: the folder, the source's name, ".mp3" or ".wav".
 std::string plannedOutputPath(const std::string& outputDirectory, const std::string& sourcePath, OutputType type);
 
 // The entry for one source path, or nothing when its type cannot be converted (only WAV and

@@ -196,7 +196,7 @@ void ConversionRunner::convert(size_t index, ConversionOutcome& outcome)
     }
 
     std::vector<std::string> arguments = job.arguments;
-    arguments.insert(arguments.end(), {"-", output.temporaryPath()});
+    arguments.insert(arguments.end(), {"-", encoderPathArgument(output.temporaryPath())});
     EncoderProcess encoder;
     if (const int code = encoder.start(m_options.encoder, arguments, source.get(), log.get())) {
         outcome.error = "Das Kodierprogramm kann nicht gestartet werden: " + fileErrorText(code);

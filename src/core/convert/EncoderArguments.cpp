@@ -82,6 +82,11 @@ std::vector<std::string> encoderArguments(const EncoderSettings& settings, Sourc
     return args;
 }
 
+std::string encoderPathArgument(const std::string& path)
+{
+    return path.starts_with('-') ? "./" + path : path;
+}
+
 std::string argumentLine(const std::vector<std::string>& arguments)
 {
     std::string line;

@@ -20,6 +20,10 @@ enum class SourceKind { Mp3, Wav };
 std::vector<std::string> encoderArguments(const EncoderSettings& settings, SourceKind source,
                                           const std::array<std::string, kTagFieldCount>& tagValues);
 
+// A path as LAME's argument: one that starts with "-" gets "./" before it, so that it is never
+// read as an option ("-out/x.mp3" would be). LAME knows no "--" that ends the options.
+std::string encoderPathArgument(const std::string& path);
+
 // The arguments as one line for the log and for display: separated by blanks, an argument
 // that is empty or holds a blank, a quote or a backslash in double quotes (with \" and \\).
 std::string argumentLine(const std::vector<std::string>& arguments);

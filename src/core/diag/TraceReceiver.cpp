@@ -1,5 +1,7 @@
 #include "core/diag/TraceReceiver.h"
 
+#include "core/catalogue/FileErrorText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -56,7 +58,7 @@ bool TraceReceiver::bind(const std::string& path, std::string& error)
 
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = fileErrorText(errno);
         return false;
     }
     const mode_t old = ::umask(0077); // only this user may send lines to the viewer
@@ -65,7 +67,7 @@ bool TraceReceiver::bind(const std::string& path, std::string& error)
     ::umask(old);
     if (rc != 0) {
         ::close(fd);
-        error = path + ": " + std::strerror(bindError);
+        error = path + ": " + fileErrorText(bindError);
         return false;
     }
     m_fd = fd;

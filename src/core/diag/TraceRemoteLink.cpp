@@ -1,5 +1,7 @@
 #include "core/diag/TraceRemoteLink.h"
 
+#include "core/catalogue/FileErrorText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <netdb.h>
@@ -11,8 +13,7 @@ namespace {
 
 TraceRemoteLink::Error systemError(int code)
 {
-    const char* text = std::strerror(code);
-    return {code, text ? text : ""};
+    return {code, fileErrorText(code)};
 }
 
 // "computer", "computer:port" or "[v6-address]:port"; false for a port out of range.
@@ -63,8 +64,7 @@ TraceRemoteLink::Error TraceRemoteLink::open(std::string_view computer)
     if (const int rc = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found); rc != 0) {
         if (rc == EAI_SYSTEM)
             return systemError(errno);
-        const char* text = ::gai_strerror(rc);
-        return {rc, text ? text : ""};
+        return {rc, "Der Rechnername „" + host + "“ kann nicht aufgelöst werden"};
     }
     int lastError = 0;
     for (addrinfo* a = found; a && m_fd < 0; a = a->ai_next) {

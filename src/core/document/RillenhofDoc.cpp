@@ -171,6 +171,7 @@ void CRillenhofDoc::clear()
     setRowCount();
     m_records.clear();
     m_params.clear();
+    m_fileStamp = {};
     m_modified = false;
 }
 

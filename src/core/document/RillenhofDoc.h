@@ -12,6 +12,7 @@
 #include "core/base/Ports.h"
 #include "core/document/DocPorts.h"
 #include "core/catalogue/ListData.h"
+#include "core/catalogue/ProjectFileStamp.h"
 #include "core/catalogue/ProjektData.h"
 #include "core/ordering/CompareParameter.h"
 #include "core/search/RecordMatcher.h"
@@ -78,6 +79,11 @@ public:
     // --- file level
     FileResult openFile(const std::string& path) override; // search dialog first
     FileResult saveFile(const std::string& path) override; // sub-projects first
+    // The project file as it was when this document read or last wrote it (before the read:
+    // a save meanwhile counts as a change, never the other way round).
+    const ProjectFileStamp& fileStamp() const { return m_fileStamp; }
+    // Another program saved pathName() since then; saving there would replace its work.
+    bool fileChangedOnDisk() const override;
     void clear() override;
     // Reads another project file into this one; with useName its records get the file's
     // name as their project file. False (with a message) when the file cannot be read.
@@ -177,6 +183,7 @@ private:
     COMPAREPARAMETER m_lastSort;
     std::vector<std::string> m_unreadable;
     std::string m_path;
+    ProjectFileStamp m_fileStamp;
     bool m_modified = false;
 };
 

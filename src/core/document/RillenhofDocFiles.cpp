@@ -96,6 +96,8 @@ FileResult CRillenhofDoc::openFile(const std::string& path)
         return FileResult::cancelled();
     if (auto error = checkSearchCriteria(criteria))
         return FileResult::failed(std::string(loadString(error->messageId)));
+    // Taken before reading: a save by another program while we read makes the stamp differ.
+    const ProjectFileStamp stamp = ProjectFileStamp::of(path);
     ProjectReadResult read = readProjectFile(path, {}, progress());
     if (!read.ok())
         return FileResult::failed(read.message);
@@ -109,6 +111,7 @@ FileResult CRillenhofDoc::openFile(const std::string& path)
     // Only the records that meet the criteria are displayed; those read after a cancel never.
     displayMatching(0, m_records.size(), read.hiddenFrom, RecordMatcher(m_criteria));
     m_path = path;
+    m_fileStamp = stamp;
     m_modified = false;
     setRowCount();
     refreshViews();
@@ -132,8 +135,14 @@ FileResult CRillenhofDoc::saveFile(const std::string& path)
     if (!result.ok)
         return FileResult::failed(result.message);
     m_path = path;
+    m_fileStamp = ProjectFileStamp::of(path);
     m_modified = false;
     return FileResult::ok();
+}
+
+bool CRillenhofDoc::fileChangedOnDisk() const
+{
+    return !m_path.empty() && changedSince(m_path, m_fileStamp);
 }
 
 void CRillenhofDoc::saveSubProjects(const std::string& projectPath)

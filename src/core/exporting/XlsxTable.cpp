@@ -1,5 +1,6 @@
 #include "core/exporting/XlsxTable.h"
 
+#include "core/base/Format.h"
 #include "core/base/Text.h"
 #include "core/catalogue/FileErrorText.h"
 
@@ -93,6 +94,24 @@ bool XlsxTable::header(std::span<const std::string> captions)
     return writeRow(captions);
 }
 
+namespace {
+
+// The library's own texts are English; the user reads German.
+std::string xlsxErrorText(lxw_error e)
+{
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return "Nicht genügend Arbeitsspeicher für die Arbeitsmappe.";
+    case LXW_ERROR_CREATING_XLSX_FILE: return "Die Arbeitsmappe konnte nicht angelegt werden.";
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: return "Eine Hilfsdatei der Arbeitsmappe konnte nicht geschrieben oder gelesen werden.";
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return "Ein Text ist länger als die 32767 Zeichen einer Zelle.";
+    default: return format("Die Arbeitsmappe konnte nicht geschrieben werden (Fehler %d der Bibliothek libxlsxwriter).",
+                           static_cast<int>(e));
+    }
+}
+
+} // namespace
+
 bool XlsxTable::row(std::span<const std::string> cells)
 {
     return m_sheet && writeRow(cells);
@@ -106,7 +125,7 @@ bool XlsxTable::writeRow(std::span<const std::string> cells)
         assignCellText(m_cell, cells[c]);
         const lxw_error e = worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(c), m_cell.c_str(), nullptr);
         if (e != LXW_NO_ERROR) {
-            m_error = lxw_strerror(e);
+            m_error = xlsxErrorText(e);
             return false;
         }
     }
@@ -122,7 +141,7 @@ bool XlsxTable::commit()
     m_workbook = nullptr;
     m_sheet = nullptr;
     if (e != LXW_NO_ERROR) {
-        m_error = lxw_strerror(e);
+        m_error = xlsxErrorText(e);
         return false;
     }
     if (!m_file.commit()) {

@@ -54,10 +54,17 @@ NameProblem checkFileName(std::string_view fileName)
 {
     if (fileName.size() > kMostNameBytes)
         return NameProblem::TooLong;
-    if (fileName == "." || fileName == ".." || fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
-        return NameProblem::Separator;
-    if (SplitPath::of(fileName).name.empty())
+    if (fileName.empty())
         return NameProblem::Empty;
+    if (fileName == "." || fileName == "..")
+        return NameProblem::DotName;
+    if (fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return NameProblem::Separator;
+    const std::string name = SplitPath::of(fileName).name;
+    if (name.empty())
+        return NameProblem::Empty;
+    if (name == "." || name == "..") // "..mp3": only a dot before the extension
+        return NameProblem::DotName;
     return NameProblem::None;
 }
 
@@ -68,6 +75,7 @@ std::string nameProblemText(NameProblem problem)
     case NameProblem::Empty: return "Der neue Dateiname ist leer";
     case NameProblem::TooLong: return "Der neue Dateiname ist länger als 255 Bytes";
     case NameProblem::Separator: return "Der neue Name liegt außerhalb seines Verzeichnisses";
+    case NameProblem::DotName: return "Der neue Dateiname besteht vor der Endung nur aus „.“ oder „..“";
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class NameProblem {
     Empty,     // nothing before the extension
     TooLong,   // more than 255 bytes
     Separator, // it would make or leave a folder level
+    DotName,   // "." or ".." before the extension (or as the whole name, which names a folder)
 };
 NameProblem checkFileName(std::string_view fileName);
 

@@ -1,11 +1,14 @@
 #include "gui/frame/FileDialogs.h"
 
 #include "core/app/DocumentStrings.h"
+#include "core/base/StringTable.h"
 #include "gui/frame/MessageBoxes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace rh {
 namespace {
@@ -53,6 +56,16 @@ Button FileDialogs::askSaveChanges(const std::string& title)
 void FileDialogs::showError(const std::string& text)
 {
     MessageBoxes::show(m_owner, MessageKind::Error, text);
+}
+
+bool FileDialogs::askSaveAsInstead(const std::string& question)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(std::string(loadString(313))),
+                    QString::fromStdString(question), QMessageBox::NoButton, m_owner);
+    const QAbstractButton* saveAs = box.addButton(QStringLiteral("Speichern unter …"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == saveAs;
 }
 
 } // namespace rh

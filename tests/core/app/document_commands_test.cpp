@@ -27,6 +27,7 @@ public:
         return saveResult;
     }
     bool isModified() const override { return modified; }
+    bool fileChangedOnDisk() const override { return changedOnDisk; }
     void clear() override
     {
         content.clear();
@@ -36,6 +37,7 @@ public:
 
     std::string content = "old";
     bool modified = false;
+    bool changedOnDisk = false;
     int clears = 0;
     std::vector<std::string> opened, saved;
     rh::FileResult openResult = rh::FileResult::ok();
@@ -56,11 +58,17 @@ public:
         return answer;
     }
     void showError(const std::string& text) override { errors.push_back(text); }
+    bool askSaveAsInstead(const std::string& question) override
+    {
+        saveAsOffers.push_back(question);
+        return takeSaveAs;
+    }
 
     std::optional<std::string> openPath;
     std::optional<std::string> savePath;
     rh::Button answer = rh::Button::Cancel;
-    std::vector<std::string> questions, suggestions, errors;
+    bool takeSaveAs = false;
+    std::vector<std::string> questions, suggestions, errors, saveAsOffers;
 };
 
 class DocumentCommandsTest : public ::testing::Test {
@@ -181,5 +189,34 @@ TEST_F(DocumentCommandsTest, ClosingAnUntitledModifiedProjectWithYesAsksForAName
     dialogs.savePath.reset(); // the user cancels the file dialog
     EXPECT_FALSE(commands.close());
     EXPECT_EQ(dialogs.questions, (std::vector<std::string> {"Unbenannt"}));
+    EXPECT_EQ(doc.clears, 0);
+}
+
+// Another program saved the file since it was opened: "Speichern" never writes over it; it
+// offers "Speichern unter", and only a name the user chooses is written.
+TEST_F(DocumentCommandsTest, SaveOverAFileChangedMeanwhileOffersSaveAsInstead)
+{
+    openModified();
+    doc.changedOnDisk = true;
+    EXPECT_FALSE(commands.save());
+    ASSERT_EQ(dialogs.saveAsOffers.size(), 1u);
+    EXPECT_NE(dialogs.saveAsOffers[0].find("/p/alt.rhof"), std::string::npos);
+    EXPECT_NE(dialogs.saveAsOffers[0].find("anderen Programm"), std::string::npos);
+    EXPECT_TRUE(doc.saved.empty());
+    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(dialogs.suggestions.empty());
+
+    dialogs.takeSaveAs = true;
+    dialogs.savePath = "/p/kopie.rhof";
+    EXPECT_TRUE(commands.save());
+    EXPECT_EQ(doc.saved, (std::vector<std::string> {"/p/kopie.rhof"}));
+    EXPECT_EQ(commands.path(), "/p/kopie.rhof");
+
+    // Closing a modified project with "Ja" takes the same way.
+    doc.modified = true;
+    dialogs.answer = rh::Button::Yes;
+    dialogs.savePath.reset();
+    EXPECT_FALSE(commands.close());
+    EXPECT_EQ(doc.saved.size(), 1u);
     EXPECT_EQ(doc.clears, 0);
 }

@@ -174,8 +174,8 @@ TEST_F(ConversionEntries, FixedTextsGoUnchangedIntoOneArgumentForEverySource)
     EXPECT_EQ(job.entries[0].arguments.front(), "--mp3input");
     EXPECT_NE(std::find(job.entries[1].arguments.begin(), job.entries[1].arguments.end(), "Ärzte"),
               job.entries[1].arguments.end());
-    EXPECT_EQ(job.entries[0].output, "/ziel/a.MP3");
-    EXPECT_EQ(job.entries[1].output, "/ziel/b.MP3");
+    EXPECT_EQ(job.entries[0].output, "/ziel/a.mp3");
+    EXPECT_EQ(job.entries[1].output, "/ziel/b.mp3");
 }
 
 TEST_F(ConversionEntries, YearAndTrackOfMinusOneAreLeftOut)
@@ -208,8 +208,8 @@ TEST_F(ConversionEntries, OnlyWavAndMp3CanBeConvertedTheRestIsListed)
     const rh::ConversionJob job = rh::buildConversionJob(m_rows.rows(), CProjektData {}, m_settings, m_sources, progress);
     EXPECT_EQ(job.notConvertible, (std::vector<std::string> {"/m/a.wma", "/m/c.m4a", "/m/d.mid"}));
     ASSERT_EQ(job.entries.size(), 2u);
-    EXPECT_EQ(job.entries[0].output, "/ziel/b.WAV");
-    EXPECT_EQ(job.entries[1].output, "/ziel/e.WAV");
+    EXPECT_EQ(job.entries[0].output, "/ziel/b.wav");
+    EXPECT_EQ(job.entries[1].output, "/ziel/e.wav");
     EXPECT_FALSE(job.entries[0].privateTag.hasData()); // a WAV file gets no private frame
 }
 
@@ -226,6 +226,14 @@ TEST(TagSources, StoredAsNumberAndTextAndReadBack)
 TEST(ArgumentLine, QuotesOnlyWhatNeedsIt)
 {
     EXPECT_EQ(rh::argumentLine({"--tt", "Ein \"Titel\"", "", "a\\b", "-"}), R"(--tt "Ein \"Titel\"" "" "a\\b" -)");
+}
+
+TEST(EncoderPathArgument, APathIsNeverAnOption)
+{
+    EXPECT_EQ(rh::encoderPathArgument("-aus/a.mp3"), "./-aus/a.mp3");
+    EXPECT_EQ(rh::encoderPathArgument("--help"), "./--help");
+    EXPECT_EQ(rh::encoderPathArgument("aus/-a.mp3"), "aus/-a.mp3");
+    EXPECT_EQ(rh::encoderPathArgument("/-aus/a.mp3"), "/-aus/a.mp3");
 }
 
 } // namespace

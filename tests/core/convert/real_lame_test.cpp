@@ -130,7 +130,7 @@ TEST_F(RealLame, WavOutputFromAnMp3)
     settings.outputDirectory = m_dir.file("aus");
     const auto runner = run(build({&record}, settings, {}));
     ASSERT_TRUE(runner->failures().empty()) << runner->failures()[0].reason;
-    EXPECT_EQ(runner->outcome(0).output, m_dir.file("aus/quelle.WAV"));
+    EXPECT_EQ(runner->outcome(0).output, m_dir.file("aus/quelle.wav"));
     EXPECT_NEAR(lengthOf(runner->outcome(0).output), 2.0, 0.1);
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -134,6 +137,46 @@ TEST_F(DocFilesTest, ClearEmptiesEverything)
     EXPECT_EQ(doc.parameters().count(), 0u);
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(list.hints.back(), rh::HINT_CLEAR_LIST);
+}
+
+// A second program saves the project while this one has it open: whatever way that save
+// went, the document notices that its file is no longer the one it read; a deleted file or
+// the document's own save is no change.
+TEST_F(DocFilesTest, NoticesWhenAnotherProgramSavedItsFile)
+{
+    add("1.mp3", "eins");
+    ASSERT_TRUE(doc.saveFile(path("p.rhof")).isOk());
+    struct Case {
+        const char* how;
+        std::function<void()> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"saved by a second document", [&] {
+             rhtest::DocFixture other;
+             ASSERT_TRUE(other.doc.openFile(path("p.rhof")).isOk());
+             other.add("2.mp3", "zwei");
+             ASSERT_TRUE(other.doc.saveFile(path("p.rhof")).isOk());
+         }, true},
+        {"written into in place", [&] { std::ofstream(path("p.rhof"), std::ios::binary | std::ios::app) << "x"; }, true},
+        {"only the times changed", [&] { fs::last_write_time(path("p.rhof"), fs::last_write_time(path("p.rhof")) + std::chrono::seconds(5)); }, true},
+        {"deleted", [&] { fs::remove(path("p.rhof")); }, false},
+        {"nothing", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(doc.saveFile(path("p.rhof")).isOk()) << c.how;
+        EXPECT_FALSE(doc.fileChangedOnDisk()) << c.how;
+        c.change();
+        EXPECT_EQ(doc.fileChangedOnDisk(), c.changed) << c.how;
+    }
+
+    // Opening takes the file as it is now.
+    ASSERT_TRUE(doc.saveFile(path("p.rhof")).isOk());
+    rhtest::DocFixture other;
+    ASSERT_TRUE(other.doc.openFile(path("p.rhof")).isOk());
+    EXPECT_FALSE(other.doc.fileChangedOnDisk());
+    ASSERT_TRUE(doc.saveFile(path("p.rhof")).isOk());
+    EXPECT_TRUE(other.doc.fileChangedOnDisk());
 }
 
 } // namespace

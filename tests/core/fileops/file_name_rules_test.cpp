@@ -83,7 +83,10 @@ TEST(NamePattern, NameChecks)
         {std::string(252, 'x') + ".mp3", NameProblem::TooLong},
         {"a/b.mp3", NameProblem::Separator},
         {"a\\b.mp3", NameProblem::Separator},
-        {"..", NameProblem::Separator},
+        {"..", NameProblem::DotName},
+        {".", NameProblem::DotName},
+        {"..mp3", NameProblem::DotName},
+        {".versteckt.mp3", NameProblem::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkFileName(c.name), c.expected) << c.name;

@@ -5,6 +5,7 @@
 #include "core/catalogue/ProjektData.h"
 #include "core/fileops/AudioCopy.h"
 #include "core/fileops/CopyExRun.h"
+#include "core/fileops/FileNameRules.h"
 #include "core/fileops/TagRename.h"
 #include "support/FileTree.h"
 #include "support/RecordRows.h"
@@ -103,16 +104,35 @@ TEST(TagRenameRun, TrialChangesNothingAndSeesItsOwnClashes)
     EXPECT_EQ(s.failed.size(), 2u);
 }
 
-TEST(TagRenameRun, EmptyOrOverlongNamesAreRefused)
+TEST(TagRenameRun, EmptyOverlongAndFolderNamesAreRefusedWithTheirReason)
 {
-    TempDir dir;
-    Rows rows;
-    rows.add(dir.write("x.mp3", "1"), "", "");
-    rows.add(dir.write("y.mp3", "2"), std::string(300, 'a'), "");
-    NullProgress progress;
-    const RenameSummary s = renameFromTags(rows.rows(), CProjektData(), {"%artist%%title%", false}, progress);
-    EXPECT_EQ(s.failed.size(), 2u);
-    EXPECT_EQ(treeOf(dir.str()).size(), 2u);
+    struct Case {
+        const char* file;
+        std::string artist;
+        const char* album;
+        NameProblem problem;
+    };
+    // %album% is filled before %title% (empty here), so ".%title%" becomes "."
+    const Case cases[] = {
+        {"x.mp3", "", "", NameProblem::Empty},
+        {"y.mp3", std::string(300, 'a'), "", NameProblem::TooLong},
+        {"z.mp3", "", ".%title%", NameProblem::DotName},
+        {"ohne-endung", "", ".%title%", NameProblem::DotName},
+        {"auch-ohne", "", "..%title%", NameProblem::DotName},
+        {"leer-ohne", "", "", NameProblem::Empty},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Rows rows;
+        rows.add(dir.write(c.file, "1"), c.artist, "", c.album);
+        NullProgress progress;
+        const RenameSummary s = renameFromTags(rows.rows(), CProjektData(), {"%album%%artist%%title%", false}, progress);
+        ASSERT_EQ(s.failed.size(), 1u) << c.file;
+        EXPECT_EQ(s.failed[0].reason, nameProblemText(c.problem)) << c.file;
+        EXPECT_EQ(treeOf(dir.str()).size(), 1u) << c.file;
+        EXPECT_EQ(rows.rows()[0]->dateiname(), dir.file(c.file));
+    }
+    EXPECT_NE(nameProblemText(NameProblem::DotName), nameProblemText(NameProblem::Separator));
 }
 
 TEST(AudioCopyRun, KeepsFoldersOrCopiesFlatWithNumbers)

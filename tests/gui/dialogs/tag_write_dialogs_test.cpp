@@ -175,3 +175,31 @@ TEST(BildgroesseReduzierenDialog, HeightEstimateAndSave)
     EXPECT_EQ(saved.size(), QSize(200, 150));
     EXPECT_EQ(rh::settings().get(rh::key::kBildReduktionDimension), 200);
 }
+
+// The question about an existing file is asked for the name the picture really gets: "cover"
+// typed, "cover.jpg" exists. "Nein" keeps the file and the dialog open, "Ja" replaces it.
+TEST(BildgroesseReduzierenDialog, AsksAboutTheFinalNameBeforeReplacing)
+{
+    const rhtest::ScopedSettings settings;
+    rhtest::TempDir dir;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const std::string picture = dir.file("gross.png");
+    ASSERT_TRUE(image.save(qs(picture)));
+    const std::string cover = dir.write("cover.jpg", "das Titelbild des Benutzers");
+
+    CDlgBildgroesseReduzieren dlg(picture);
+    dlg.setSaveAnswer(dir.file("cover"));
+    QString asked;
+    rhtest::answerMessageBox(QStringLiteral("Nein"), &asked);
+    dlg.accept();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_NE(asked.toStdString().find(cover), std::string::npos) << asked.toStdString();
+    EXPECT_EQ(readFile(cover), "das Titelbild des Benutzers");
+
+    rhtest::answerMessageBox(QStringLiteral("Ja"));
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.picturePath(), cover);
+    EXPECT_EQ(QImage(qs(cover)).width(), dlg.widthRegler()->position());
+}

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace {
 
 constexpr int kEstimateDelayMs = 250;
@@ -193,14 +195,20 @@ void CDlgBildgroesseReduzieren::accept()
         return showProblem(this);
     std::string target = m_saveAnswer;
     if (target.empty()) {
+        // The question about an existing file comes below, for the name with ".jpg" added.
         const QString chosen = QFileDialog::getSaveFileName(
             this, QString(), QString::fromStdString(m_path),
-            QStringLiteral("JPG Dateien (*.jpg);;Alle Dateien (*.*)"));
+            QStringLiteral("JPG Dateien (*.jpg);;Alle Dateien (*.*)"), nullptr, QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty())
             return; // the dialog stays open
         target = chosen.toStdString();
     }
-    const rh::ReducedSave saved = rh::saveReducedPicture(jpeg, target, m_path);
+    const std::string finalPath = rh::jpgPathFor(target);
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(finalPath, ec));
+    if (exists && rh::MessageBoxes::show(this, rh::MessageKind::YesNo, rh::replaceQuestion(finalPath)) != rh::Button::Yes)
+        return; // the dialog stays open
+    const rh::ReducedSave saved = rh::saveReducedPicture(jpeg, target, m_path, exists);
     if (!saved.ok)
         return showProblem(this, saved.path + ": " + saved.problem);
     m_path = saved.path;
