@@ -68,39 +68,53 @@ bool isAscii(std::string_view s)
     return true;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Only a file of the Windows program as a whole is Windows-1252: CRLF line ends, no
+// byte-order mark, and no line of non-ASCII UTF-8 anywhere. Everywhere else a line that is not
+// UTF-8 keeps its bytes: it holds a file name of this system that is not UTF-8, and only its
+// bytes open that file again.
+bool isWindowsFile(bool byteOrderMark, std::string_view lineEnd, bool utf8Text)
+{
+    return !byteOrderMark && lineEnd == "\r\n" && !utf8Text;
+}
+
+bool isUtf8Text(std::string_view line)
+{
+    return !isAscii(line) && isValidUtf8(line);
+}
+
 } // namespace
 
 IniDocument IniDocument::parse(std::string_view bytes)
 {
     IniDocument doc;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
+    doc.m_byteOrderMark = bytes.starts_with(kByteOrderMark);
+    if (doc.m_byteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+
+    // The first line end tells the file's; only in a CRLF file is a CR before the LF part of
+    // the line end. Any other CR belongs to its line and is written back as it was.
+    if (const size_t nl = bytes.find('\n'); nl != std::string_view::npos && nl > 0 && bytes[nl - 1] == '\r')
+        doc.m_lineEnd = "\r\n";
+    const bool crlf = doc.m_lineEnd == "\r\n";
 
     std::vector<std::string_view> raws;
-    bool lineEndKnown = false;
-    bool utf8Text = false; // some line holds non-ASCII UTF-8
+    bool utf8Text = false;
     size_t pos = 0;
     while (pos < bytes.size()) {
         const size_t nl = bytes.find('\n', pos);
         const size_t end = nl == std::string_view::npos ? bytes.size() : nl;
         std::string_view raw = bytes.substr(pos, end - pos);
-        const bool crlf = !raw.empty() && raw.back() == '\r';
-        if (crlf)
+        if (crlf && raw.ends_with('\r'))
             raw.remove_suffix(1);
-        if (!lineEndKnown && nl != std::string_view::npos) {
-            doc.m_lineEnd = crlf ? "\r\n" : "\n";
-            lineEndKnown = true;
-        }
-        utf8Text = utf8Text || (!isAscii(raw) && isValidUtf8(raw));
+        utf8Text = utf8Text || isUtf8Text(raw);
         raws.push_back(raw);
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
     }
-    // Only a file of the Windows program as a whole (CRLF, 8-bit text, no UTF-8 anywhere) is
-    // Windows-1252. Elsewhere a line that is not UTF-8 keeps its bytes: it holds a file name
-    // of this system that is not UTF-8, and only its bytes open that file again.
-    const bool legacy = doc.m_lineEnd == "\r\n" && !utf8Text;
+    const bool windows = isWindowsFile(doc.m_byteOrderMark, doc.m_lineEnd, utf8Text);
     for (std::string_view raw : raws) {
-        Line line = classify(legacy && !isValidUtf8(raw) ? cp1252ToUtf8(raw) : std::string(raw));
+        Line line = classify(windows && !isValidUtf8(raw) ? cp1252ToUtf8(raw) : std::string(raw));
         if (line.kind == LineKind::Header) {
             doc.m_sections.emplace_back();
             doc.m_sections.back().hasHeader = true;
@@ -113,6 +127,23 @@ IniDocument IniDocument::parse(std::string_view bytes)
     return doc;
 }
 
+bool IniDocument::needsByteOrderMark() const
+{
+    if (m_byteOrderMark)
+        return true;
+    // A line that keeps bytes which are not UTF-8 (a file name written into a file read as
+    // Windows-1252, or a file that lost its last UTF-8 line) would be read as Windows-1252
+    // next time, and the file name would open nothing: the mark says the file is not.
+    bool utf8Text = false;
+    bool otherBytes = false;
+    for (const auto& s : m_sections)
+        for (const auto& l : s.lines) {
+            utf8Text = utf8Text || isUtf8Text(l.text);
+            otherBytes = otherBytes || !isValidUtf8(l.text);
+        }
+    return otherBytes && isWindowsFile(false, m_lineEnd, utf8Text);
+}
+
 std::string IniDocument::render() const
 {
     size_t size = 0;
@@ -120,7 +151,9 @@ std::string IniDocument::render() const
         for (const auto& l : s.lines)
             size += l.text.size() + m_lineEnd.size();
     std::string out;
-    out.reserve(size);
+    out.reserve(size + kByteOrderMark.size());
+    if (needsByteOrderMark())
+        out += kByteOrderMark;
     for (const auto& s : m_sections)
         for (const auto& l : s.lines) {
             out += l.text;

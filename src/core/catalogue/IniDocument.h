@@ -24,12 +24,15 @@ struct SectionLists {
 class IniDocument {
 public:
     // The bytes of a settings file. Text is UTF-8. A file of the Windows program (CRLF line
-    // ends, no UTF-8 text at all, 8-bit lines) is read as Windows-1252; in any other file a
-    // line that is not UTF-8 (a file name that is not) keeps its bytes. Never fails: a line that is
-    // neither a section header nor "key=value" is kept and otherwise ignored.
+    // ends, no byte-order mark, no UTF-8 text at all, 8-bit lines) is read as Windows-1252; in
+    // any other file a line that is not UTF-8 (a file name that is not) keeps its bytes. Never
+    // fails: a line that is neither a section header nor "key=value" is kept and otherwise ignored.
     static IniDocument parse(std::string_view bytes);
 
-    // The whole file as UTF-8 text with the line ends the file had ("\n" for a new file).
+    // The whole file as UTF-8 text with the line ends the file had ("\n" for a new file); a CR
+    // that is not part of a line end stays. Parsing what is rendered gives the same lines: a
+    // byte-order mark goes in front when the file had one, or when a line that is not UTF-8
+    // would otherwise make it read as a file of the Windows program.
     std::string render() const;
 
     bool empty() const;
@@ -67,10 +70,12 @@ private:
     static void indexKeys(Section& section);
     void indexSections();
     const std::vector<size_t>* sectionsNamed(std::string_view section) const;
+    bool needsByteOrderMark() const;
 
     std::vector<Section> m_sections = std::vector<Section>(1); // [0]: the lines before the first header
     std::unordered_map<std::string, std::vector<size_t>> m_byName; // upper-case name -> sections
     std::string m_lineEnd = "\n";
+    bool m_byteOrderMark = false;
 };
 
 } // namespace rh

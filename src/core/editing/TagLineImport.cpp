@@ -3,6 +3,7 @@
 #include "core/base/Format.h"
 #include "core/base/StringTable.h"
 #include "core/base/Text.h"
+#include "core/base/TextFile.h"
 #include "core/catalogue/FileContent.h"
 
 #include <algorithm>
@@ -65,14 +66,7 @@ std::string cleanTagLine(std::string_view line)
 
 std::vector<std::string> tagLinesOf(std::string_view bytes)
 {
-    std::string text;
-    if (isValidUtf8(bytes)) {
-        if (bytes.starts_with("\xEF\xBB\xBF"))
-            bytes.remove_prefix(3);
-        text = bytes;
-    } else {
-        text = cp1252ToUtf8(bytes);
-    }
+    const std::string text = textFileToUtf8(bytes);
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {

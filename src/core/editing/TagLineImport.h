@@ -26,8 +26,8 @@ const ImportColumnInfo* importColumnNamed(std::string_view cliName);
 // "(" when text is left before it ("(I Can't Get No) Satisfaction" stays whole).
 std::string cleanTagLine(std::string_view line);
 
-// The non-empty cleaned lines of a file's bytes: UTF-8 when the bytes are valid UTF-8
-// (a byte-order mark is dropped), else Windows-1252.
+// The non-empty cleaned lines of a file's bytes, decoded as textFileToUtf8 does: UTF-8, or
+// Windows-1252 when the bytes are no UTF-8; a byte-order mark is dropped either way.
 std::vector<std::string> tagLinesOf(std::string_view bytes);
 
 inline constexpr size_t kMaxTagFileBytes = 1024 * 1024;

@@ -1,6 +1,7 @@
 #include "core/search/WantList.h"
 
 #include "core/base/Text.h"
+#include "core/base/TextFile.h"
 #include "core/catalogue/FileContent.h"
 #include "core/catalogue/ListData.h"
 
@@ -63,9 +64,7 @@ std::vector<std::string> fieldsOf(std::string_view line)
 
 std::vector<WantEntry> parseWantList(std::string_view bytes)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    const std::string text = isValidUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    const std::string text = textFileToUtf8(bytes);
     std::vector<WantEntry> entries;
     size_t start = 0;
     while (start < text.size()) {

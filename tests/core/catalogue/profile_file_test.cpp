@@ -135,6 +135,49 @@ TEST_F(ProfileFile, FolderThatCannotBeMadeKeepsValuesInMemory)
     EXPECT_EQ(p.getString("ReadAudiofiles", "Verzeichnis", ""), "/musik");
 }
 
+TEST_F(ProfileFile, WhatIsSavedComesBackWithItsBytes)
+{
+    // A file name of this system that is not UTF-8 (Latin-1), as the recent-file list stores it.
+    const std::string latin1Name = "/home/u/Caf\xE9.rhof";
+    const struct {
+        const char* name;
+        std::string file;
+        const char* section;
+        const char* key;
+        std::string value; // what the key reads before and after the saves
+        std::string kept;  // bytes every saved file still holds
+    } cases[] = {
+        // Migrated from Windows: read as Windows-1252, as the Windows program wrote it.
+        {"CRLF, Windows-1252", "[User]\r\nTextUser1=Gr\xFC\xDF" "e\r\n", "User", "TextUser1", "Grüße", "\r\n"},
+        {"CRLF, ASCII only", "[Rillenhof]\r\nVersion=2\r\n", "Rillenhof", "Version", "2", "Version=2\r\n"},
+        {"CRLF, UTF-8", "[User]\r\nTextUser1=Grüße\r\n", "User", "TextUser1", "Grüße", "TextUser1=Grüße\r\n"},
+        {"LF, Latin-1 file name", "[Recent File List]\nFile2=/m/M\xFCsik.rhof\n", "Recent File List", "File2",
+         "/m/M\xFCsik.rhof", "File2=/m/M\xFCsik.rhof\n"},
+        {"LF, a line ending in CR CR LF", "[Rillenhof]\nVersion=2\n; Notiz\r\r\n", "Rillenhof", "Version", "2",
+         "; Notiz\r\r\n"},
+        {"CRLF, a line ending in CR CR LF", "[Rillenhof]\r\n; Notiz\r\r\nVersion=2\r\r\n", "Rillenhof", "Version",
+         "2", "; Notiz\r\r\nVersion=2\r\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("Rillenhof/Rillenhof.ini", c.file);
+        std::string saved;
+        // Two rounds of load, set, save, load: each must read what was there and what was set.
+        for (const char* other : {"1", "2"}) {
+            ASSERT_TRUE(Profile(path).writeString("Recent File List", "File1", latin1Name));
+            ASSERT_TRUE(Profile(path).writeString("Rillenhof", "Zweck", other));
+            Profile reread(path);
+            EXPECT_EQ(reread.getString("Recent File List", "File1", ""), latin1Name);
+            EXPECT_EQ(reread.getString(c.section, c.key, ""), c.value);
+            saved = readFile(path);
+            EXPECT_NE(saved.find(c.kept), std::string::npos);
+        }
+        // Saving what was loaded changes no byte.
+        ASSERT_TRUE(Profile(path).writeString("Recent File List", "File1", latin1Name));
+        EXPECT_EQ(readFile(path), saved);
+    }
+}
+
 TEST(ProfileMemory, WithoutAFileEverythingStaysInMemory)
 {
     Profile p("");

@@ -68,7 +68,9 @@ TEST(IniDocument, ElsewhereALineThatIsNotUtf8KeepsItsBytes)
     // A file name of this system that is not UTF-8 opens only with its own bytes.
     const std::string raw = "/home/u/M\xFCsik.rhof";
     for (const std::string& text : {"[Recent File List]\nFile1=" + raw + "\n",
-                                    "[User]\r\nTextUser2=M\xC3\xBCller\r\n[Recent File List]\r\nFile1=" + raw + "\r\n"}) {
+                                    "[User]\r\nTextUser2=M\xC3\xBCller\r\n[Recent File List]\r\nFile1=" + raw + "\r\n",
+                                    // CRLF, but the byte-order mark says: no file of the Windows program
+                                    "\xEF\xBB\xBF[Recent File List]\r\nFile1=" + raw + "\r\n"}) {
         const auto doc = IniDocument::parse(text);
         EXPECT_EQ(doc.value("Recent File List", "File1"), raw);
         EXPECT_EQ(doc.render(), text);

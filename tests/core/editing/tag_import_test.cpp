@@ -41,9 +41,19 @@ TEST(TagLineImport, CleansLines)
 
 TEST(TagLineImport, DecodesUtf8OrWindows1252AndDropsEmptyLines)
 {
-    EXPECT_EQ(rh::tagLinesOf("1. M\xE4""dchen\r\n\r\n2.\r\n3. Stra\xDF""e"), (std::vector<std::string> {"Mädchen", "Straße"}));
-    EXPECT_EQ(rh::tagLinesOf("\xEF\xBB\xBF" "1. Mädchen\n2. Ölfeld"), (std::vector<std::string> {"Mädchen", "Ölfeld"}));
-    EXPECT_TRUE(rh::tagLinesOf("").empty());
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Windows-1252", "1. M\xE4""dchen\r\n\r\n2.\r\n3. Stra\xDF""e", {"Mädchen", "Straße"}},
+        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF" "1. Mädchen\n2. Ölfeld", {"Mädchen", "Ölfeld"}},
+        // An editor put the mark in front of code-page text: the mark goes, not into the first title.
+        {"Windows-1252 after a byte-order mark", "\xEF\xBB\xBF" "Intro\r\n2. Stra\xDF""e", {"Intro", "Straße"}},
+        {"nothing", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rh::tagLinesOf(c.bytes), c.lines) << c.name;
 }
 
 TEST(TagLineImport, RefusesWhatIsNoTrackList)

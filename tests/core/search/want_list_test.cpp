@@ -27,6 +27,7 @@ TEST(WantList, ParsesLinesIntoNumberArtistAndTitle)
         {"empty and blank lines skipped", "\n   \r\n\t\n3;X;Y", {{"3", "X", "Y"}}},
         {"quoted fields", "4;\"Sag \"\"ja\"\"\";\"a;b\"\n", {{"4", "Sag \"ja\"", "a;b"}}},
         {"byte-order mark dropped", "\xEF\xBB\xBF" "5;Ärzte;Über\n", {{"5", "Ärzte", "Über"}}},
+        {"byte-order mark before Windows-1252", "\xEF\xBB\xBF" "8;\xC4rzte;M\xFC" "de\n", {{"8", "Ärzte", "Müde"}}},
         {"Windows-1252 when not UTF-8", "6;\xC4rzte;M\xFC" "de\n", {{"6", "Ärzte", "Müde"}}},
     };
     for (const ParseCase& c : cases)
