@@ -24,6 +24,10 @@ std::string fileErrorText(int error)
     case EBUSY: return "Die Datei wird gerade benutzt";
     case EEXIST: return "Eine Datei dieses Namens ist schon vorhanden";
     case kErrorNotRegularFile: return "Der Name bezeichnet keine gewöhnliche Datei";
+    case kErrorOwnerNotKept: return "Eigentümer und Gruppe der Datei können nicht beibehalten werden";
+    case kErrorAttributesNotKept:
+        return "Die erweiterten Attribute oder die Zugriffsrechteliste der Datei können nicht übernommen werden";
+    case kErrorChangedMeanwhile: return "Die Datei wurde geändert, während sie kopiert oder geschrieben wurde";
     default: return format("Systemfehler %d (%s)", error, std::strerror(error));
     }
 }
