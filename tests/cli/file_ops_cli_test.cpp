@@ -186,6 +186,17 @@ TEST_F(FileOpsCli, ArrangeMovesAndTheProjectFollows)
     EXPECT_FALSE(fs::exists(music("q")));
     EXPECT_FALSE(fs::exists(music("r")));
     expectProjectFollowsItsFiles(3);
+
+    // Once more for the rows with an album (without one, the year goes before the name once
+    // more): every file already is its own target, so each is done where it is (no "_1").
+    const rhtest::FileTree arranged = fileTreeOf(root);
+    std::vector<std::string> againArgs = args;
+    againArgs.insert(againArgs.end(), {"--zeilen", "1,3"});
+    const rhtest::ProcessResult again = runCli(againArgs);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(fileTreeOf(root), arranged);
+    EXPECT_EQ(listedPaths(), (std::vector<std::string> {root + "/Albers, Hans/1950 Album/1.mp3",
+                                                        root + "/Albers, Hans/1951 2.mp3", root + "/Cher/Best/3.mp3"}));
 }
 
 TEST_F(FileOpsCli, ArrangeCopiesWithRemovedArtist)

@@ -10,6 +10,9 @@ the file FAKE_READER_LOG, when set), except for files whose name asks otherwise:
   exit-*      the answer, then this worker ends (it dies while idle)
 With FAKE_READER_DIE_ON_OP=n set, a request of that kind (the op byte) kills the real worker
 and this one before any answer: a worker killed in the middle of its work.
+With FAKE_READER_TRUNCATE_ON_OP=n and FAKE_READER_TRUNCATE=path set, the file at path is cut
+to 1000 bytes before a request of that kind is passed on: another program shortens a file
+while the program holds it.
 """
 import os
 import struct
@@ -40,6 +43,8 @@ def main():
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
     delay = float(os.environ.get("FAKE_READER_DELAY", "0"))
     die_on_op = int(os.environ.get("FAKE_READER_DIE_ON_OP", "0"))
+    truncate_on_op = int(os.environ.get("FAKE_READER_TRUNCATE_ON_OP", "0"))
+    truncate = os.environ.get("FAKE_READER_TRUNCATE")
     log = os.environ.get("FAKE_READER_LOG")
     inp = os.fdopen(0, "rb", buffering=0)
     out = os.fdopen(1, "wb", buffering=0)
@@ -53,6 +58,8 @@ def main():
         if die_on_op and request[8] == die_on_op:
             real.kill()
             os._exit(9)
+        if truncate_on_op and request[8] == truncate_on_op and truncate:
+            os.truncate(truncate, 1000)
         real.stdin.write(request)
         answer = read_frame(real.stdout)
         time.sleep(delay)

@@ -4,6 +4,8 @@
 #include "core/audio/ShellMapping.h"
 #include "core/base/Wire.h"
 
+#include <sys/stat.h>
+
 namespace rh {
 namespace {
 
@@ -145,6 +147,10 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
 ReaderAnswer executeRequest(const ReaderRequest& r)
 {
     ReaderAnswer a;
+    // A FIFO or device would keep a tag library waiting for a writer: such a name is not read.
+    if (struct stat st {}; r.op != ReaderOp::Ping && ::stat(r.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
+        && !S_ISDIR(st.st_mode))
+        return a;
     switch (r.op) {
     case ReaderOp::Mp3Record:
         a.ok = CUtil_MP3::readRecord(r.path, a.fields, [&](std::string_view bytes) {

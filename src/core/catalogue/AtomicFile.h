@@ -3,7 +3,8 @@
 // target's folder, which is flushed to the disk, given a name and renamed over the target.
 // Until commit() succeeds the old file stays as it was; a write that fails, is abandoned or
 // is killed leaves nothing behind (on a filesystem without unnamed files a hidden named one is
-// used, and such leftovers of earlier writes are removed after the next save).
+// used, locked while in use; see TemporaryFiles.h). The new file takes over the old one's
+// owner, mode, extended attributes and access list (see FileMetadata.h), or nothing is replaced.
 #include "core/catalogue/ArchiveSink.h"
 
 #include <string>
@@ -18,7 +19,8 @@ class AtomicFile final : public ArchiveSink {
 public:
     // Prepares the temporary file for `path` (a native path). A symbolic link is followed, also
     // one whose target does not exist yet, so the link stays and its target is written. A target
-    // that exists and is not a regular file (a directory, FIFO or device) is refused.
+    // that exists and is not a regular file (a directory, FIFO or device), or that the user
+    // made read-only, is refused.
     explicit AtomicFile(const std::string& path);
     ~AtomicFile() override; // removes the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;

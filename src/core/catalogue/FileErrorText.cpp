@@ -53,6 +53,10 @@ std::string fileErrorText(int error)
     case ECANCELED: return "Der Vorgang wurde abgebrochen";
     case ENODATA: return "Keine Daten vorhanden";
     case kErrorNotRegularFile: return "Der Name bezeichnet keine gewöhnliche Datei";
+    case kErrorOwnerNotKept: return "Eigentümer und Gruppe der Datei können nicht beibehalten werden";
+    case kErrorAttributesNotKept:
+        return "Die erweiterten Attribute oder die Zugriffsrechteliste der Datei können nicht übernommen werden";
+    case kErrorChangedMeanwhile: return "Die Datei wurde geändert, während sie kopiert oder geschrieben wurde";
     default: return format("Systemfehler Nr. %d", error);
     }
 }

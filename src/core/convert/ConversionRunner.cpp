@@ -173,12 +173,18 @@ void ConversionRunner::convert(size_t index, ConversionOutcome& outcome)
         outcome.cancelled = true;
         return;
     }
-    const Descriptor source(::open(job.source.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO must not wait for a writer (nor keep a cancel from being seen).
+    const Descriptor source(::open(job.source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (source.get() < 0 || ::fstat(source.get(), &st) != 0) {
         outcome.error = fileErrorText(errno);
         return;
     }
+    if (!S_ISREG(st.st_mode)) {
+        outcome.error = fileErrorText(S_ISDIR(st.st_mode) ? EISDIR : kErrorNotRegularFile);
+        return;
+    }
+    (void)::fcntl(source.get(), F_SETFL, 0); // the encoder reads it as usual
     EncodedOutput output(job.output);
     if (!output.ok()) {
         outcome.error = output.error().text;

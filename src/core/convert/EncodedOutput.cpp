@@ -7,6 +7,7 @@
 #include "core/base/PathText.h"
 #include "core/catalogue/FileErrorText.h"
 #include "core/fileops/SafeFileOps.h"
+#include "core/fileops/TemporaryFiles.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -52,21 +53,23 @@ std::optional<std::string> mp3Problem(std::string_view bytes)
 EncodedOutput::EncodedOutput(std::string plannedOutput) : m_planned(std::move(plannedOutput))
 {
     const SplitPath parts = SplitPath::of(m_planned);
-    std::string pattern = joinPath(parts.folder().empty() ? "." : parts.folder(), ".rillenhof-XXXXXX" + parts.ext);
-    const int fd = ::mkostemps(pattern.data(), static_cast<int>(parts.ext.size()), O_CLOEXEC);
-    if (fd < 0) {
+    // Locked while this object lives, so that no other run takes it for a leftover.
+    const LockedTemporary t = createLockedTemporary(parts.folder().empty() ? "." : parts.folder(), parts.ext, O_WRONLY, 0600);
+    if (t.fd < 0) {
         m_error = FileError {errno, fileErrorText(errno)};
         return;
     }
-    (void)::fchmod(fd, 0644); // the new file gets the usual mode, not mkstemp's 0600
-    ::close(fd);
-    m_temporary = std::move(pattern);
+    (void)::fchmod(t.fd, 0644); // the new file gets the usual mode, not a temporary one's 0600
+    m_lock = t.fd;
+    m_temporary = t.path;
 }
 
 EncodedOutput::~EncodedOutput()
 {
     if (!m_temporary.empty())
         ::unlink(m_temporary.c_str());
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
 bool EncodedOutput::publish()

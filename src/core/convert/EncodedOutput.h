@@ -34,6 +34,7 @@ private:
     std::string m_planned;
     std::string m_temporary; // empty once published or when none could be made
     std::string m_final;
+    int m_lock = -1; // holds the temporary file's lock
     bool m_nameChanged = false;
     FileError m_error;
 };

@@ -8,10 +8,20 @@
 #include "core/base/Text.h"
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/catalogue/ListData.h"
+#include "core/fileops/FolderSyncs.h"
 #include "core/fileops/SafeFileOps.h"
+
+#include <sys/stat.h>
 
 namespace rh {
 namespace {
+
+bool isSameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 class CopyExRunner {
 public:
@@ -28,6 +38,9 @@ public:
         const CopyExTarget planned = copyExTarget(*record, source, m_options.choice);
         if (!planned.problem.empty())
             return report(source, planned.path, false, planned.problem);
+        // A file that already is where it belongs (a repeated run) is done, not made its own "_1".
+        if (isSameFile(source, planned.path))
+            return report(source, planned.path, false, {});
         const UniqueName unique = uniqueFileName(planned.path);
         if (!isExistingFile(source))
             return report(source, unique.path, unique.changed, std::string(loadString(448)));
@@ -44,17 +57,25 @@ public:
             return;
         }
         // Taken meanwhile: the next free name, never the file that is there.
-        const FileOpResult r = moveFile(source, unique.path,
-                                        {OnClash::NextFreeName, m_options.toTrash ? DeleteMode::ToTrash : DeleteMode::Direct});
+        MoveOptions move;
+        move.onClash = OnClash::NextFreeName;
+        move.deleteSource = m_options.toTrash ? DeleteMode::ToTrash : DeleteMode::Direct;
+        const FileOpResult r = moveFile(source, unique.path, move);
         report(source, r.copied || r.ok ? r.path : unique.path, unique.changed || r.nameChanged, r.ok ? std::string() : r.error.text);
         if (r.ok) {
+            m_syncs.renamed(source, r.path);
             record->setDateiname(r.path);
             record->touchListDate();
             m_summary.moved.push_back(record);
         }
     }
 
-    void finish() { m_batch.finish(); }
+    // Every copy is named and every move is on the disk (folders synced) before the project is saved.
+    void finish()
+    {
+        m_batch.finish();
+        m_syncs.syncAll();
+    }
 
 private:
     // The log entry of a row done at once; copies still in a group go first, so the log keeps
@@ -84,6 +105,7 @@ private:
     CopyExSummary& m_summary;
     const std::function<void(const std::string&)>& m_log;
     CopyBatch m_batch;
+    FolderSyncs m_syncs;
 };
 
 } // namespace

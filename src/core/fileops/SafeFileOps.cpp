@@ -2,6 +2,8 @@
 
 #include "core/base/FileNames.h"
 #include "core/catalogue/FileErrorText.h"
+#include "core/fileops/FolderSyncs.h"
+#include "core/fileops/TemporaryFiles.h"
 
 #include <algorithm>
 #include <array>
@@ -64,13 +66,6 @@ std::string folderOf(const std::string& path)
     return sep == 0 ? "/" : path.substr(0, sep);
 }
 
-void syncFolder(const std::string& path)
-{
-    const Descriptor dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.valid())
-        (void)::fsync(dir.get());
-}
-
 // Harmless outcomes of removing a source folder after a move: it is gone or still in use.
 void removeFolderIfEmpty(const std::string& path)
 {
@@ -112,20 +107,22 @@ int claimName(const std::string& target, OnClash onClash, const std::function<in
 }
 
 // The copy before it has a name: an anonymous file (O_TMPFILE) that vanishes with the process,
-// or a hidden O_EXCL file that is removed on every failure.
+// or a hidden, locked O_EXCL file that is removed on every failure (and by the next run that
+// writes into the folder, should this one be killed).
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& folder, bool named)
     {
+        removeLeftoverTemporaries(folder);
         if (!named && ::access("/proc/self/fd", X_OK) == 0) {
             m_fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
             if (m_fd >= 0)
                 return;
         }
-        std::string pattern = folder + "/.rillenhof-XXXXXX.part";
-        m_fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
+        const LockedTemporary t = createLockedTemporary(folder, {}, O_RDWR, 0600);
+        m_fd = t.fd;
         if (m_fd >= 0)
-            m_name = std::move(pattern);
+            m_name = t.path;
     }
     ~TemporaryFile()
     {
@@ -204,6 +201,14 @@ int copyData(int in, int out, uint64_t size, const std::function<void(uint64_t)>
     return 0;
 }
 
+// The same file in the same version: nothing written, renamed or replaced in between.
+bool sameVersion(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+        && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
 // 0 when both descriptors hold the same `size` bytes, EIO when they differ.
 int compareContent(int a, int b, uint64_t size)
 {
@@ -228,7 +233,9 @@ int compareContent(int a, int b, uint64_t size)
 class PendingCopy {
 public:
     PendingCopy(const std::string& source, const std::string& target, const CopyOptions& options)
-        : m_in(::open(source.c_str(), O_RDONLY | O_CLOEXEC)), m_target(target), m_options(options)
+        // O_NONBLOCK: opening a FIFO must not wait for a writer; only a regular file is copied.
+        : m_in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), m_sourcePath(source), m_target(target),
+          m_options(options)
     {
         m_error = fill();
         if (!m_options.compareContent)
@@ -250,6 +257,16 @@ public:
             m_error = error;
         if (m_error == 0 && m_options.compareContent)
             m_error = compareContent(m_in.get(), m_temp->fd(), size());
+    }
+
+    // Whether the source path still names exactly the file that was copied and compared (its
+    // descriptor is kept only when the content is compared).
+    bool sourceUnchanged() const
+    {
+        struct stat held {};
+        struct stat named {};
+        return m_in.valid() && ::fstat(m_in.get(), &held) == 0 && ::stat(m_sourcePath.c_str(), &named) == 0
+            && sameVersion(m_source, held) && sameVersion(m_source, named);
     }
 
     // Gives the copy its name; the temporary file goes whatever happens.
@@ -274,7 +291,8 @@ private:
         if (::fstat(m_in.get(), &m_source) != 0)
             return errno;
         if (!S_ISREG(m_source.st_mode))
-            return S_ISDIR(m_source.st_mode) ? EISDIR : EINVAL;
+            return S_ISDIR(m_source.st_mode) ? EISDIR : kErrorNotRegularFile;
+        (void)::fcntl(m_in.get(), F_SETFL, 0); // blocking reads again (no difference to a regular file)
         m_temp = std::make_unique<TemporaryFile>(folderOf(m_target), m_options.namedTemporary);
         if (m_temp->fd() < 0)
             return errno;
@@ -286,13 +304,14 @@ private:
             return errno;
         if (written.st_size != m_source.st_size)
             return EIO;
-        if (::fchmod(out, m_source.st_mode & 07777) != 0)
-            return errno;
+        if (const int code = carryMetadata(m_sourcePath, m_source, out, m_options.metadata))
+            return code;
         const std::array<timespec, 2> times {m_source.st_atim, m_source.st_mtim};
         return ::futimens(out, times.data()) == 0 ? 0 : errno;
     }
 
     Descriptor m_in;
+    std::string m_sourcePath;
     struct stat m_source {};
     std::unique_ptr<TemporaryFile> m_temp;
     std::string m_target;
@@ -339,7 +358,7 @@ FileOpResult copyToNewFile(const std::string& source, const std::string& target,
     copy.sync();
     FileOpResult result = copy.publish();
     if (result.ok)
-        syncFolder(result.path);
+        syncFolderOf(result.path);
     return result;
 }
 
@@ -397,6 +416,11 @@ void CopyBatch::finish()
 FileOpResult moveFile(const std::string& source, const std::string& target, const MoveOptions& options)
 {
     FileOpResult result;
+    struct stat st {};
+    if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.error = errorOf(st.st_mode == 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : kErrorNotRegularFile);
+        return result;
+    }
     const int code = claimName(target, options.onClash,
                                [&source](const std::string& name) { return renameWithoutReplacing(source, name); }, result);
     if (code == 0) {
@@ -408,13 +432,24 @@ FileOpResult moveFile(const std::string& source, const std::string& target, cons
         result.error = errorOf(code);
         return result;
     }
-    // Another file system: the source goes only once its copy is complete, synced and equal.
+    // Another file system: the source goes only once its copy is complete, synced and equal,
+    // and only while its name still stands for what was copied.
     CopyOptions copy;
     copy.onClash = options.onClash;
     copy.compareContent = true;
-    result = copyToNewFile(source, target, copy);
+    copy.metadata = MetadataRule::KeepAll;
+    copy.onChunk = options.onChunk;
+    PendingCopy pending(source, target, copy);
+    pending.sync();
+    result = pending.publish();
     if (!result.ok)
         return result;
+    syncFolderOf(result.path);
+    if (!pending.sourceUnchanged()) { // both stay: the copy, and the source as it is now
+        result.ok = false;
+        result.error = errorOf(kErrorChangedMeanwhile);
+        return result;
+    }
     FileError deletion;
     if (!deleteFileAndDirectory(source, options.deleteSource, &deletion)) {
         result.ok = false;

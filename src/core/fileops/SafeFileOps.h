@@ -6,21 +6,25 @@
 //                    used: renameat2(RENAME_NOREPLACE), or link + unlink where the file system
 //                    refuses that flag.
 //   copyToNewFile    the data goes into a temporary file in the target folder (anonymous where
-//                    the file system allows it, else a hidden O_EXCL file), is size-checked and
-//                    synced, keeps the source's mode and times, and only then gets its name by
-//                    a link that cannot replace. Any failure removes the temporary file.
+//                    the file system allows it, else a hidden, locked O_EXCL file), is size-checked
+//                    and synced, keeps the source's mode, times and extended attributes, and only
+//                    then gets its name by a link that cannot replace. Any failure removes the
+//                    temporary file. A source that is no regular file (a FIFO) is refused at once.
 //   CopyBatch        the same for many files, synced in groups (syncfs): one journal commit
 //                    for a group instead of one per file, which makes copying thousands of
 //                    small files many times faster; no file is named before its group is synced.
 //   moveFile         same file system: a no-replace rename. Across file systems: the copy
-//                    above, compared with the source byte for byte, then the source is deleted
-//                    (to the trash when asked). An emptied source folder goes too.
+//                    above with the owner and every attribute, compared with the source byte for
+//                    byte; then the source is deleted (to the trash when asked), but only while
+//                    its name still stands for exactly what was copied. An emptied source folder
+//                    goes too. The folders of a rename are not synced here (see FolderSyncs).
 //
 // All paths are native. On a name clash the caller chooses: fail with EEXIST, or take the
 // next free numbered name "name_1.ext", "name_2.ext" … (claimed atomically, so two writers
 // never get the same one).
 #include "core/fileops/FileDeletion.h"
 #include "core/fileops/FileError.h"
+#include "core/fileops/FileMetadata.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +46,7 @@ struct CopyOptions {
     OnClash onClash = OnClash::Fail;
     bool compareContent = false; // read both files back and compare them before naming the copy
     bool namedTemporary = false; // never use an anonymous temporary file (tests; set on its own where unsupported)
+    MetadataRule metadata = MetadataRule::Copy; // what the copy takes over from the source
     // Called after every chunk with the bytes copied so far (progress of a large file).
     std::function<void(uint64_t copied)> onChunk;
 };
@@ -99,10 +104,12 @@ private:
 struct MoveOptions {
     OnClash onClash = OnClash::Fail;
     DeleteMode deleteSource = DeleteMode::Direct; // how the source goes after a copy across file systems
+    std::function<void(uint64_t copied)> onChunk; // progress of a copy across file systems
 };
 
-// Moves a file to `target` (whose folder must exist). When the source cannot be deleted after
-// a copy, the result fails with `copied` set: both files exist and nothing is lost.
+// Moves a regular file to `target` (whose folder must exist). When the source cannot be
+// deleted after a copy, or changed while it was copied (kErrorChangedMeanwhile), the result
+// fails with `copied` set: both files exist and nothing is lost.
 FileOpResult moveFile(const std::string& source, const std::string& target, const MoveOptions& options = {});
 
 } // namespace rh

@@ -6,6 +6,7 @@
 #include "core/catalogue/FileErrorText.h"
 #include "core/catalogue/ListData.h"
 #include "core/fileops/FileNameRules.h"
+#include "core/fileops/FolderSyncs.h"
 #include "core/fileops/PlannedNames.h"
 #include "core/fileops/SafeFileOps.h"
 
@@ -45,6 +46,7 @@ RenameSummary renameFromTags(const std::vector<CListData*>& rows, const CProjekt
 {
     RenameSummary summary;
     PlannedNames planned;
+    FolderSyncs syncs; // before the caller saves the project with the new names
     progress.start(static_cast<int>(rows.size()), 0);
     Ticker ticker;
     int counter = 0;
@@ -61,6 +63,7 @@ RenameSummary renameFromTags(const std::vector<CListData*>& rows, const CProjekt
         } else if (FileError error; !renameNoReplace(name.oldPath, name.newPath, &error)) {
             row.reason = error.text;
         } else {
+            syncs.renamed(name.oldPath, name.newPath);
             record->setDateiname(name.newPath);
             record->touchListDate();
         }
@@ -80,6 +83,7 @@ RenameSummary renameFromTags(const std::vector<CListData*>& rows, const CProjekt
             }
         }
     }
+    syncs.syncAll();
     progress.end();
     return summary;
 }

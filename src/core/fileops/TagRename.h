@@ -45,7 +45,8 @@ struct NewName {
 NewName newNameOf(const CListData& record, const CProjektData& params, const std::string& pattern);
 
 // Renames the files of `rows` in order. Progress and the cancel test run at most once a
-// second; a cancel stops after the current file.
+// second; a cancel stops after the current file. The renames are on the disk (their folders
+// synced) when this returns.
 RenameSummary renameFromTags(const std::vector<CListData*>& rows, const CProjektData& params, const RenameRequest& request,
                              ProgressPort& progress, const std::function<void(const RenameRow&)>& onRow = {});
 

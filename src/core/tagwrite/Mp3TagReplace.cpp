@@ -4,38 +4,58 @@
 #include "core/base/MappedFile.h"
 #include "core/catalogue/AtomicFile.h"
 #include "core/catalogue/FileErrorText.h"
+#include "core/fileops/FileMetadata.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #include <zlib.h>
 
 namespace rh {
 namespace {
 
-uint32_t checksum(std::string_view bytes)
+uLong checksum(uLong crc, std::string_view bytes)
 {
-    uLong crc = crc32(0L, Z_NULL, 0);
     while (!bytes.empty()) {
         const auto n = static_cast<uInt>(std::min<size_t>(bytes.size(), 1u << 30));
         crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), n);
         bytes.remove_prefix(n);
     }
-    return static_cast<uint32_t>(crc);
+    return crc;
+}
+
+// The checksum of `audioSize` bytes from `from`, and the rest of the file after them, read in
+// pieces: a mapping would die with a bus error if another program shortened the file meanwhile.
+bool readBack(const std::string& path, size_t from, size_t audioSize, size_t fileSize, uLong& crc, std::string& rest)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    std::vector<char> buffer(size_t(1) << 20);
+    crc = crc32(0L, Z_NULL, 0);
+    size_t at = from;
+    while (at < fileSize) {
+        const ssize_t n = ::pread(fd, buffer.data(), std::min(buffer.size(), fileSize - at), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        const std::string_view piece(buffer.data(), static_cast<size_t>(n));
+        const size_t audioPart = at < from + audioSize ? std::min(piece.size(), from + audioSize - at) : 0;
+        crc = checksum(crc, piece.substr(0, audioPart));
+        rest.append(piece.substr(audioPart));
+        at += piece.size();
+    }
+    ::close(fd);
+    return at == fileSize;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
         && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Root may write into any file; a file whose owner took away every write bit is still refused.
-bool mayWrite(const std::string& path, const struct stat& st)
-{
-    if (::geteuid() == 0)
-        return (st.st_mode & 0222) != 0;
-    return ::access(path.c_str(), W_OK) == 0;
 }
 
 TagWriteOutcome failed(std::string reason)
@@ -76,12 +96,10 @@ bool verify(const std::string& written, size_t tagSize, std::string_view audio, 
     if (!l.isMpeg || l.audioStart != tagSize || l.audioEnd - l.audioStart != audio.size()
         || l.fileSize != tagSize + audio.size() + tail.size())
         return false;
-    MappedFile file;
-    if (!file.open(written) || file.size() != l.fileSize)
-        return false;
-    const std::string_view bytes = file.bytes();
-    return checksum(bytes.substr(tagSize, audio.size())) == checksum(audio)
-        && bytes.substr(tagSize + audio.size()) == tail;
+    uLong crc = 0;
+    std::string rest;
+    return readBack(written, tagSize, audio.size(), l.fileSize, crc, rest)
+        && crc == checksum(crc32(0L, Z_NULL, 0), audio) && rest == tail;
 }
 
 } // namespace
@@ -96,11 +114,12 @@ TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest
         return failed(fileErrorText(errno));
     if (!S_ISREG(before.st_mode))
         return failed(fileErrorText(kErrorNotRegularFile));
-    if (!mayWrite(target, before))
-        return failed(fileErrorText(EACCES));
+    if (const int refusal = replaceRefusal(target, before))
+        return failed(fileErrorText(refusal));
 
+    // Read, not mapped: the bytes are held through the whole write, while others may shorten the file.
     MappedFile original;
-    if (!original.open(target))
+    if (!original.open(target, MappedFile::Load::Whole))
         return failed(fileErrorText(errno ? errno : EIO));
     const std::string_view bytes = original.bytes();
 

@@ -66,10 +66,9 @@ TEST_F(ProjectSave, ReplacesAnOldFileKeepingItsPermissions)
     EXPECT_EQ(entriesIn(m_dir.path()), 1u);
 }
 
+// Also as root, who could write it: the user made it read-only.
 TEST_F(ProjectSave, ReadOnlyFileIsNotReplaced)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write any file";
     const std::string path = m_dir.write("schreibgeschuetzt.rhof", "alt");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     const rh::SaveResult result = save(path);

@@ -57,23 +57,45 @@ TEST(AtomicFile, AWriterKilledBeforeCommitLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(rhtest::readFile(path), "alt");
 }
 
-TEST(AtomicFile, StaleTemporariesOfEarlierWritesGoWhileOnesInUseStay)
+// Temporary files of killed runs go with the next write into their folder, however young
+// they are; one that a live writer holds (locked) stays, and so does every name not ours.
+TEST(AtomicFile, LeftoverTemporariesGoWhateverTheirAgeWhileOnesInUseStay)
 {
     TempDir dir;
-    const std::string stale = dir.write(".p.rhof.0123456789AB.tmp", "alt");
-    const std::string inUse = dir.write(".p.rhof.ABCDEF012345.tmp", "wird geschrieben");
-    dir.write(".p.rhof.notmine.tmp", "fremd");
-    // Another file's: left behind long ago, and one that a writer may have only just made.
-    const std::string oldForeign = dir.write(".q.mp3.0123456789AB.tmp", "alt");
-    const timeval longAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-    ASSERT_EQ(::utimes(oldForeign.c_str(), longAgo), 0);
-    dir.write(".r.mp3.0123456789AB.tmp", "eben erst");
+    dir.write(".rillenhof-0123456789ab.tmp", "eben erst");
+    dir.write(".rillenhof-0123456789cd.tmp.mp3", "vom Kodierer");
+    const std::string inUse = dir.write(".rillenhof-abcdef012345.tmp", "wird geschrieben");
+    dir.write(".rillenhof-nichtmeins.tmp", "fremd");
+    dir.write(".p.rhof.0123456789AB.tmp", "fremd");
     const int lock = ::open(inUse.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     EXPECT_TRUE(save(dir.file("p.rhof"), "neu"));
     ::close(lock);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string> {"p.rhof", ".p.rhof.ABCDEF012345.tmp", ".p.rhof.notmine.tmp",
-                                                    ".r.mp3.0123456789AB.tmp"}));
+    EXPECT_EQ(namesIn(dir), (std::set<std::string> {"p.rhof", ".rillenhof-abcdef012345.tmp", ".rillenhof-nichtmeins.tmp",
+                                                    ".p.rhof.0123456789AB.tmp"}));
+}
+
+// The mode says what the user wants: without any write bit the file is not replaced, not even
+// by root (who may write anything); with one it is.
+TEST(AtomicFile, AFileWithoutAnyWriteBitIsNotReplacedEvenByRoot)
+{
+    TempDir dir;
+    const std::vector<std::pair<mode_t, bool>> cases {{0444, false}, {0400, false}, {0555, false}, {0644, true}, {0200, true}};
+    for (const auto& [mode, replaced] : cases) {
+        SCOPED_TRACE(mode);
+        const std::string path = dir.write("p.rhof", "alt");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        rh::AtomicFile file(path);
+        file.write("neu", 3);
+        EXPECT_EQ(file.commit(), replaced);
+        if (!replaced) {
+            EXPECT_EQ(file.error(), EACCES);
+        }
+        ::chmod(path.c_str(), 0644);
+        EXPECT_EQ(rhtest::readFile(path), replaced ? "neu" : "alt");
+        EXPECT_EQ(namesIn(dir).size(), 1u);
+        fs::remove(path);
+    }
 }
 
 TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept)

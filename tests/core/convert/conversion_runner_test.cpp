@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <set>
 #include <thread>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using rhtest::FakeEncoder;
@@ -272,3 +275,27 @@ TEST_F(ConversionRunnerTest, PrivateFrameHookRunsBeforeTheFileIsNamedAndItsFailu
 }
 
 } // namespace
+
+// A FIFO as a source would keep its job waiting for a writer, and a cancel with it: it fails
+// at once with a reason and the other jobs are done (the child ends after ten seconds at most).
+TEST_F(ConversionRunnerTest, AFifoSourceFailsAtOnceAndTheOthersAreDone)
+{
+    const FakeEncoder fake(m_dir, FakeMode::CopyFile, fixture(), 0);
+    rh::ConversionJob j = job(3, 2);
+    fs::remove(j.entries[1].source);
+    ASSERT_EQ(::mkfifo(j.entries[1].source.c_str(), 0644), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10);
+        rh::ConversionRunner runner(std::move(j), options(fake.path()));
+        runner.start();
+        runner.wait();
+        const auto failed = runner.failures();
+        const bool fifoListed = failed.size() == 1 && failed[0].path.ends_with("s1.wav") && !failed[0].reason.empty();
+        ::_exit(fifoListed ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(outputFolder(), (std::set<std::string> {"s0.MP3", "s2.MP3"}));
+}

@@ -6,6 +6,7 @@
 #include "core/fileops/AudioCopy.h"
 #include "core/fileops/CopyExRun.h"
 #include "core/fileops/FileNameRules.h"
+#include "core/fileops/FolderSyncs.h"
 #include "core/fileops/TagRename.h"
 #include "support/FileTree.h"
 #include "support/RecordRows.h"
@@ -13,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace rh;
@@ -53,7 +58,140 @@ std::vector<std::string> runLog(const std::function<void(const std::function<voi
     return lines;
 }
 
+// Counts the folder syncs of the file layer while it lives; `when` says whether the sync of
+// a folder came while the check still had it unsynced (each entry: folder → syncs).
+class SyncWatch {
+public:
+    SyncWatch()
+    {
+        folderSyncObserver() = [this](const std::string& folder) { ++m_syncs[folder]; };
+    }
+    ~SyncWatch() { folderSyncObserver() = nullptr; }
+    const std::map<std::string, int>& syncs() const { return m_syncs; }
+
+private:
+    std::map<std::string, int> m_syncs;
+};
+
+// Runs `body` in a child that a wait for ever cannot hold: SIGALRM ends it after ten seconds
+// (a FIFO opened for reading waits for a writer). Its exit code, or 128 + the signal.
+int boundedChild(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 } // namespace
+
+// A power cut after the run must not find the project naming files the disk never renamed:
+// every folder whose entries changed is synced once before the run returns.
+TEST(TagRenameRun, SyncsEachChangedFolderOnce)
+{
+    TempDir dir;
+    Rows rows;
+    rows.add(dir.write("a/x.mp3", "1"), "A", "B");
+    rows.add(dir.write("a/y.mp3", "2"), "A", "C");
+    rows.add(dir.write("b/z.mp3", "3"), "A", "D");
+    rows.add(dir.write("c/A - E.mp3", "4"), "A", "E"); // already so named: no change there
+    const SyncWatch watch;
+    NullProgress progress;
+    const RenameSummary s = renameFromTags(rows.rows(), CProjektData(), {"%artist% - %title%", false}, progress);
+    EXPECT_EQ(s.renamed, 3);
+    EXPECT_EQ(watch.syncs(), (std::map<std::string, int> {{dir.file("a"), 1}, {dir.file("b"), 1}}));
+}
+
+TEST(CopyExRunTest, AMoveSyncsTheOldAndTheNewFolderOnce)
+{
+    TempDir dir;
+    Rows rows;
+    rows.add(dir.write("q/x.mp3", "1"), "A", "", "B", 2000);
+    rows.add(dir.write("q/y.mp3", "2"), "A", "", "B", 2000);
+    rows.add(dir.write("q/z.mp3", "3"), "A", "", "B", 2000); // keeps "q" from going as an emptied folder
+    CopyExOptions options;
+    options.choice = {dir.file("root"), LAYOUT_ARTIST_ALBUM, std::string(loadString(408)), std::string(loadString(408)),
+                      std::string(loadString(408)), false};
+    options.deleteSource = true;
+    const SyncWatch watch;
+    NullProgress progress;
+    const std::vector<CListData*> two(rows.rows().begin(), rows.rows().begin() + 2);
+    const CopyExSummary s = copyOrMoveFiles(two, CProjektData(), options, progress, [](const std::string&) {});
+    EXPECT_EQ(s.errors, 0);
+    EXPECT_EQ(watch.syncs(), (std::map<std::string, int> {{dir.file("q"), 1}, {dir.file("root/A/B"), 1}}));
+}
+
+// Arranging again what an earlier run arranged: every file already is its own target, so
+// each is done as it is, not moved to a "_1" name beside itself.
+TEST(CopyExRunTest, AFileThatIsItsOwnTargetIsDone)
+{
+    for (const bool move : {true, false}) {
+        SCOPED_TRACE(move);
+        TempDir dir;
+        Rows rows;
+        CListData* a = rows.add(dir.write("root/A/B/x.mp3", "1"), "A", "", "B", 2000);
+        CListData* b = rows.add(dir.write("root/A/B/y.mp3", "2"), "A", "", "B", 2000);
+        const FileTree tree = treeOf(dir.str());
+        CopyExOptions options;
+        options.choice = {dir.file("root"), LAYOUT_ARTIST_ALBUM, std::string(loadString(408)),
+                          std::string(loadString(408)), std::string(loadString(408)), false};
+        options.deleteSource = move;
+        NullProgress progress;
+        CopyExSummary s;
+        const auto log = runLog([&](const auto& sink) { s = copyOrMoveFiles(rows.rows(), CProjektData(), options, progress, sink); });
+        EXPECT_EQ(s.errors, 0);
+        EXPECT_TRUE(s.moved.empty());
+        EXPECT_EQ(treeOf(dir.str()), tree);
+        EXPECT_EQ(a->dateiname(), dir.file("root/A/B/x.mp3"));
+        EXPECT_EQ(b->dateiname(), dir.file("root/A/B/y.mp3"));
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log[1], "Nach: " + dir.file("root/A/B/x.mp3"));
+        EXPECT_EQ(log[2], std::string(loadString(439)));
+        EXPECT_EQ(log.back(), std::string(loadString(442)));
+    }
+}
+
+// A row whose file is a FIFO fails at once with a reason; the rows around it are done.
+TEST(FileOpsRuns, AFifoRowFailsAtOnceAndTheOthersAreDone)
+{
+    enum class Run { Copy, ArrangeCopy, ArrangeMove };
+    for (const Run run : {Run::Copy, Run::ArrangeCopy, Run::ArrangeMove}) {
+        SCOPED_TRACE(static_cast<int>(run));
+        TempDir dir;
+        Rows rows;
+        rows.add(dir.write("q/a.mp3", "1"), "A", "", "B", 2000);
+        ASSERT_EQ(::mkfifo(dir.file("q/fifo.mp3").c_str(), 0644), 0);
+        rows.add(dir.file("q/fifo.mp3"), "A", "", "B", 2000);
+        rows.add(dir.write("q/c.mp3", "3"), "A", "", "B", 2000);
+        const int code = boundedChild([&] {
+            NullProgress progress;
+            std::vector<FailedFile> failed;
+            if (run == Run::Copy) {
+                AudioCopySettings settings;
+                settings.target = dir.file("ziel");
+                settings.keepFolders = false;
+                failed = copyAudioFiles(rows.rows(), CProjektData(), settings, false, progress).failed;
+            } else {
+                CopyExOptions options;
+                options.choice = {dir.file("root"), LAYOUT_ARTIST_ALBUM, std::string(loadString(408)),
+                                  std::string(loadString(408)), std::string(loadString(408)), false};
+                options.deleteSource = run == Run::ArrangeMove;
+                failed = copyOrMoveFiles(rows.rows(), CProjektData(), options, progress, [](const std::string&) {}).failed;
+            }
+            const bool fifoListed = failed.size() == 1 && failed[0].path == dir.file("q/fifo.mp3") && !failed[0].reason.empty();
+            return fifoListed ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0);
+        const std::string folder = dir.file(run == Run::Copy ? "ziel" : "root/A/B");
+        EXPECT_EQ(readFile(folder + "/a.mp3"), "1");
+        EXPECT_EQ(readFile(folder + "/c.mp3"), "3");
+        EXPECT_FALSE(fs::exists(folder + "/fifo.mp3"));
+    }
+}
 
 TEST(TagRenameRun, RenamesRecordsAndNeverReplaces)
 {

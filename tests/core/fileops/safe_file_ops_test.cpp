@@ -1,5 +1,7 @@
 // The safe file layer: nothing replaced, nothing half-written under a real name.
+#include "core/catalogue/FileErrorText.h"
 #include "core/fileops/SafeFileOps.h"
+#include "support/SecondFileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +87,13 @@ protected:
         return o;
     }
 };
+
+MoveOptions numberedMove()
+{
+    MoveOptions o;
+    o.onClash = OnClash::NextFreeName;
+    return o;
+}
 
 INSTANTIATE_TEST_SUITE_P(Temporary, CopyModes, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "named" : "anonymous"; });
@@ -201,9 +211,18 @@ TEST_P(CopyModes, KilledCopyLeavesNothingUnderTheRealName)
     o.onChunk = [](uint64_t) { ::raise(SIGKILL); };
     EXPECT_EQ(inChild([&] { return copyToNewFile(source, dir.file("dst/a.mp3"), o).ok ? 0 : 1; }, false), 128 + SIGKILL);
     EXPECT_FALSE(fs::exists(dir.file("dst/a.mp3")));
-    // An anonymous temporary file dies with the process; a named one stays hidden.
-    for (const std::string& name : entriesOf(dir.file("dst")))
-        EXPECT_TRUE(GetParam() && name.starts_with(".rillenhof-")) << name;
+    // An anonymous temporary file dies with the process; a named one stays hidden, until the
+    // next run that writes into the folder, whatever its age. One that a live writer holds stays.
+    const std::set<std::string> left = entriesOf(dir.file("dst"));
+    EXPECT_EQ(left.size(), GetParam() ? 1u : 0u);
+    for (const std::string& name : left)
+        EXPECT_TRUE(name.starts_with(".rillenhof-") && name.ends_with(".tmp")) << name;
+    const std::string held = dir.write("dst/.rillenhof-0123456789ab.tmp", "in use");
+    const int lock = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    EXPECT_EQ(inChild([&] { return copyToNewFile(source, dir.file("dst/b.mp3"), options()).ok ? 0 : 1; }, false), 0);
+    ::close(lock);
+    EXPECT_EQ(entriesOf(dir.file("dst")), (std::set<std::string> {".rillenhof-0123456789ab.tmp", "b.mp3"}));
 }
 
 TEST_P(CopyModes, BatchNamesNothingBeforeItsGroupIsSynced)
@@ -253,6 +272,26 @@ TEST(CopyBatch, KilledBeforeFinishLeavesNoNamedCopy)
     EXPECT_TRUE(entriesOf(dir.file("dst")).empty());
 }
 
+// Opening a FIFO for reading waits for a writer: the copy and the move must refuse it at once
+// (the child ends after ten seconds should it wait).
+TEST(SafeFileOps, AFifoSourceIsRefusedAtOnce)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("fifo.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(dir.file("dst"));
+    const auto bounded = [](const std::function<int()>& body) {
+        return inChild([&] {
+            ::alarm(10);
+            return body();
+        }, false);
+    };
+    EXPECT_EQ(bounded([&] { return copyToNewFile(fifo, dir.file("dst/a.mp3")).error.code == kErrorNotRegularFile ? 0 : 1; }), 0);
+    EXPECT_EQ(bounded([&] { return moveFile(fifo, dir.file("dst/b.mp3")).error.code == kErrorNotRegularFile ? 0 : 1; }), 0);
+    EXPECT_TRUE(entriesOf(dir.file("dst")).empty());
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST(CopyToNewFile, RefusesAFolderAsSource)
 {
     TempDir dir;
@@ -272,7 +311,7 @@ TEST(MoveFile, SameFileSystemRenamesAndRemovesTheEmptiedFolder)
     EXPECT_EQ(r.error.code, EEXIST);
     EXPECT_EQ(readFile(source), "data");
 
-    r = moveFile(source, dir.file("dst/a.mp3"), {OnClash::NextFreeName, DeleteMode::Direct});
+    r = moveFile(source, dir.file("dst/a.mp3"), numberedMove());
     ASSERT_TRUE(r.ok) << r.error.text;
     EXPECT_EQ(r.path, dir.file("dst/a_1.mp3"));
     EXPECT_EQ(readFile(r.path), "data");
@@ -284,23 +323,12 @@ TEST(MoveFile, SameFileSystemRenamesAndRemovesTheEmptiedFolder)
 // tmpfs against the folder of the test program (the build folder).
 TEST(MoveFile, AcrossFileSystemsCopiesComparesAndDeletes)
 {
-    const std::string buildFolder = fs::canonical("/proc/self/exe").parent_path().string();
-    if (::access("/dev/shm", W_OK) != 0 || statOf("/dev/shm").st_dev == statOf(buildFolder).st_dev)
-        GTEST_SKIP() << "no second file system (tmpfs /dev/shm) beside " << buildFolder;
-    std::string pattern = "/dev/shm/rillenhof-move-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path shm = pattern;
-    std::string local = buildFolder + "/rillenhof-move-XXXXXX";
-    ASSERT_NE(::mkdtemp(local.data()), nullptr);
+    const rhtest::SecondFileSystem two;
+    if (!two.available())
+        GTEST_SKIP() << "no second file system (tmpfs /dev/shm) beside the test program";
+    const fs::path& shm = two.remote();
+    const std::string local = two.local().string();
     const std::string content = bytes(2 * 1024 * 1024 + 5);
-    struct Cleanup {
-        std::vector<fs::path> paths;
-        ~Cleanup()
-        {
-            for (const auto& p : paths)
-                fs::remove_all(p);
-        }
-    } cleanup {{shm, local}};
 
     fs::create_directories(shm / "album");
     const std::string source = (shm / "album/a.mp3").string();
@@ -319,7 +347,7 @@ TEST(MoveFile, AcrossFileSystemsCopiesComparesAndDeletes)
     EXPECT_TRUE(readFile(source) == content);
     EXPECT_EQ(readFile(existing), "keep me");
 
-    r = moveFile(source, existing, {OnClash::NextFreeName, DeleteMode::Direct});
+    r = moveFile(source, existing, numberedMove());
     ASSERT_TRUE(r.ok) << r.error.text;
     EXPECT_EQ(r.path, local + "/a_1.mp3");
     EXPECT_TRUE(readFile(r.path) == content);
@@ -335,6 +363,8 @@ TEST(MoveFile, AcrossFileSystemsCopiesComparesAndDeletes)
     std::fputs("locked", f);
     std::fclose(f);
     ::chmod(lockedSource.c_str(), 0644);
+    if (::geteuid() == 0) // the mover's own file: its owner can be kept
+        ASSERT_EQ(::chown(lockedSource.c_str(), 65534, 65534), 0);
     ::chmod(shm.c_str(), 0777);
     ::chmod((shm / "locked").c_str(), 0555);
     ::chmod(local.c_str(), 0777);
@@ -347,4 +377,73 @@ TEST(MoveFile, AcrossFileSystemsCopiesComparesAndDeletes)
     EXPECT_EQ(code, EACCES);
     EXPECT_EQ(readFile(lockedSource), "locked");
     EXPECT_EQ(readFile(local + "/b.mp3"), "locked");
+}
+
+// A file changed while it was copied to another file system: its source name no longer
+// stands for what was copied, so both stay and the move is reported as failed. A change in
+// bytes already copied fails the comparison instead: then the copy goes and the source stays.
+TEST(MoveFile, AcrossFileSystemsKeepsTheSourceWhenItChangesMeanwhile)
+{
+    const rhtest::SecondFileSystem two;
+    if (!two.available())
+        GTEST_SKIP() << "no second file system (tmpfs /dev/shm) beside the test program";
+    const std::string content = bytes(3 * 1024 * 1024);
+    const auto overwrite = [](const std::string& p, long at) {
+        std::FILE* f = std::fopen(p.c_str(), "r+b");
+        std::fseek(f, at, SEEK_SET);
+        std::fputc('X', f);
+        std::fclose(f);
+    };
+    std::string endChanged = content;
+    endChanged.back() = 'X';
+    std::string startChanged = content;
+    startChanged.front() = 'X';
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& source)> change;
+        std::string expected; // the source afterwards
+        int code;
+        std::string copy; // the copy, or empty when none stays
+    };
+    const std::vector<Case> cases {
+        {"appended", [](const std::string& p) { std::FILE* f = std::fopen(p.c_str(), "ab"); std::fputs("mehr", f); std::fclose(f); },
+         content + "mehr", kErrorChangedMeanwhile, content},
+        {"saved anew by rename",
+         [](const std::string& p) {
+             const std::string next = p + ".neu";
+             std::FILE* f = std::fopen(next.c_str(), "wb");
+             std::fputs("neue Fassung", f);
+             std::fclose(f);
+             ::rename(next.c_str(), p.c_str());
+         },
+         "neue Fassung", kErrorChangedMeanwhile, content},
+        {"rewritten ahead of the copy", [&](const std::string& p) { overwrite(p, static_cast<long>(content.size()) - 1); },
+         endChanged, kErrorChangedMeanwhile, endChanged},
+        {"rewritten where already copied", [&](const std::string& p) { overwrite(p, 0); }, startChanged, EIO, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = (two.remote() / (std::string(c.name) + ".mp3")).string();
+        std::FILE* f = std::fopen(source.c_str(), "wb");
+        std::fwrite(content.data(), 1, content.size(), f);
+        std::fclose(f);
+        const std::string target = (two.local() / (std::string(c.name) + ".mp3")).string();
+        MoveOptions options;
+        bool changed = false;
+        options.onChunk = [&](uint64_t) {
+            if (!std::exchange(changed, true))
+                c.change(source);
+        };
+        const FileOpResult r = moveFile(source, target, options);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.copied, !c.copy.empty());
+        EXPECT_EQ(r.error.code, c.code);
+        EXPECT_FALSE(r.error.text.empty());
+        EXPECT_TRUE(readFile(source) == c.expected);
+        if (c.copy.empty()) {
+            EXPECT_FALSE(fs::exists(target));
+        } else {
+            EXPECT_TRUE(readFile(target) == c.copy);
+        }
+    }
 }
