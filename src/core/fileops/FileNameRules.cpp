@@ -54,7 +54,8 @@ NameProblem checkFileName(std::string_view fileName)
 {
     if (fileName.size() > kMostNameBytes)
         return NameProblem::TooLong;
-    if (fileName == "." || fileName == ".." || fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    // "\" is a character of a name here: a file read from a folder may be called "AC\DC.mp3".
+    if (fileName == "." || fileName == ".." || fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
         return NameProblem::Separator;
     if (SplitPath::of(fileName).name.empty())
         return NameProblem::Empty;
