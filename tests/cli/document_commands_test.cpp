@@ -107,18 +107,24 @@ TEST_F(DocumentCommands, SortWritesTheRecordsInKeyOrder)
 
 TEST_F(DocumentCommands, DedupeKeepsTheLowestRowOfTheSameFile)
 {
+    // Names that differ in case only are different files here; only the real repeats go.
     const std::string path = project({
         {"/m/Lied.mp3", "oben", "", 2000},
         {"/m/anders.mp3", "anders", "", 2000},
-        {"/m/lied.mp3", "mitte", "", 2000},
-        {"/m/LIED.MP3", "unten", "", 2000},
+        {"/m/lied.mp3", "klein", "", 2000},
+        {"/m/LIED.MP3", "gross", "", 2000},
+        {"/m/AC\\DC.mp3", "backslash", "", 2000},
+        {"/m/AC/DC.mp3", "ordner", "", 2000},
+        {"/m/Lied.mp3", "unten", "", 2000},
+        {"/m/anders.mp3", "anders unten", "", 2000},
     });
     const std::string out = m_dir.file("ohne.rhof");
     const auto r = runCli({"dedupe", path, "-o", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "2 doppelte Zeile(n) entfernt, 2 bleiben.\n");
-    EXPECT_EQ(listedTitles(out), (std::vector<std::string> {"anders", "unten"}));
-    EXPECT_EQ(listedTitles(path).size(), 4u); // the input is untouched
+    EXPECT_EQ(r.out, "2 doppelte Zeile(n) entfernt, 6 bleiben.\n");
+    EXPECT_EQ(listedTitles(out),
+              (std::vector<std::string> {"klein", "gross", "backslash", "ordner", "unten", "anders unten"}));
+    EXPECT_EQ(listedTitles(path).size(), 8u); // the input is untouched
 }
 
 TEST_F(DocumentCommands, BadArgumentsGiveAGermanMessageAndWriteNothing)

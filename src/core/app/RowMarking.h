@@ -1,7 +1,7 @@
 #pragma once
 // Marking rows by a list of file paths (the error list's box "Alle in der Liste stehenden
 // Dateien im Projektfenster markieren", the reading of audio files): every row whose
-// substituted path equals one of the paths, without regard to case, gets LD_MARKIERT.
+// substituted path equals one of the paths byte for byte gets LD_MARKIERT.
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/ProjektData.h"
 

@@ -64,7 +64,7 @@ std::unordered_set<std::string> projectPathKeys(const std::vector<const CListDat
     std::unordered_set<std::string> keys;
     keys.reserve(records.size() * 2);
     for (const CListData* r : records)
-        keys.insert(toUpperCodePage(resolveAudioPath(parameters, r->dateiname())));
+        keys.insert(resolveAudioPath(parameters, r->dateiname()));
     return keys;
 }
 
@@ -74,7 +74,7 @@ std::vector<ScanRow> compareWithProject(const std::vector<ScanEntry>& entries,
     std::vector<ScanRow> rows;
     rows.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        const bool present = projectKeys.count(toUpperCodePage(entries[i].path)) > 0;
+        const bool present = projectKeys.contains(entries[i].path);
         if (present && onlyNew)
             continue;
         rows.push_back({i, !present});

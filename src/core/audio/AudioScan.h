@@ -38,7 +38,8 @@ struct ScanEntry {
 std::vector<ScanEntry> scanFolder(const std::string& folder, bool recurse, const std::vector<std::string>& extensions,
                                   ProgressPort* cancel = nullptr, const std::function<void(size_t)>& onFound = {});
 
-// The upper-cased, substituted, native paths of all records of a project.
+// The substituted, native paths of all records of a project. A scanned file is in the project
+// when its path equals one of them byte for byte ("Song.mp3" and "song.mp3" are two files).
 std::unordered_set<std::string> projectPathKeys(const std::vector<const CListData*>& records, const CProjektData& parameters);
 
 // A scan entry as the dialog lists it: selected when its file is not yet in the project.

@@ -45,8 +45,8 @@ bool createDirectory(std::string_view pathIn)
     for (size_t i = 0; i < pathIn.size(); ++i) {
         if (pathIn[i] != ' ')
             continue;
-        const bool sepBefore = i > 0 && isPathSeparator(pathIn[i - 1]);
-        const bool sepAfter = i + 1 < pathIn.size() && isPathSeparator(pathIn[i + 1]);
+        const bool sepBefore = i > 0 && isSeparatorIn(pathIn, pathIn[i - 1]);
+        const bool sepAfter = i + 1 < pathIn.size() && isSeparatorIn(pathIn, pathIn[i + 1]);
         if (sepBefore || sepAfter || i + 1 == pathIn.size())
             return false;
     }

@@ -18,7 +18,8 @@ UniqueName uniqueFileName(std::string_view path);
 std::string numberedFileName(std::string_view path, int n);
 
 // Creates a folder with all missing parents. Refuses a path with a blank before or after
-// a separator or a blank at its end ("x \y", "x\ y", "x "). An existing folder is success.
+// a separator or a blank at its end ("x /y", "C:\x\ y", "x "); "\" separates only in a
+// Windows path (PathText.h). An existing folder is success.
 bool createDirectory(std::string_view path);
 
 bool isExistingFile(const std::string& nativePath);

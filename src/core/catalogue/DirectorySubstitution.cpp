@@ -3,6 +3,7 @@
 #include "core/base/PathText.h"
 #include "core/base/Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -28,11 +29,11 @@ FoldedText fold(std::string_view text)
 
 } // namespace
 
-bool applyDirectorySubstitution(const CProjektData& parameters, std::string& path)
+std::optional<SubstitutedPrefix> substituteDirectory(const CProjektData& parameters, std::string& path)
 {
     const size_t n = parameters.count();
     if (n == 0)
-        return false;
+        return std::nullopt;
     const FoldedText folded = fold(path);
     for (size_t i = 0; i < n; ++i) {
         const std::string& alt = parameters.m_listAlt[i];
@@ -44,19 +45,34 @@ bool applyDirectorySubstitution(const CProjektData& parameters, std::string& pat
             continue;
         const size_t begin = folded.offsets[at];
         const size_t end = folded.offsets[at + wanted.size()];
-        path.replace(begin, end - begin, parameters.m_listNeu[i]);
-        return true;
+        const std::string& neu = parameters.m_listNeu[i];
+        path.replace(begin, end - begin, neu);
+        return SubstitutedPrefix {begin, begin + neu.size()};
     }
-    return false;
+    return std::nullopt;
+}
+
+bool applyDirectorySubstitution(const CProjektData& parameters, std::string& path)
+{
+    return substituteDirectory(parameters, path).has_value();
 }
 
 std::string resolveAudioPath(const CProjektData& parameters, std::string_view storedPath)
 {
     std::string path(storedPath);
-    applyDirectorySubstitution(parameters, path);
-    // Backslash is an ordinary file-name character here, so a path stored by the Windows
-    // program ("D:\Audio\a.mp3") only names the intended file with slashes ("D:/Audio/a.mp3").
-    // A drive letter stays text; the user maps it away with a substitution entry
-    // (e.g. "D:\Audio" -> "/home/me/Audio").
-    return rh::nativePath(path);
+    const std::optional<SubstitutedPrefix> prefix = substituteDirectory(parameters, path);
+    if (!prefix)
+        return rh::nativePath(path);
+    // A "\" is a separator only in a path written the Windows way ("D:\Audio\a.mp3"); in a
+    // path from a folder here it is part of a name. The new prefix was typed for this system
+    // and follows its own style; what is left of the stored path follows the stored path's.
+    const bool windows = rh::isWindowsPath(storedPath);
+    const std::string_view newPrefix = std::string_view(path).substr(prefix->begin, prefix->end - prefix->begin);
+    const auto rest = [&](size_t from, size_t to) {
+        std::string part = path.substr(from, to - from);
+        if (windows)
+            std::replace(part.begin(), part.end(), '\\', '/');
+        return part;
+    };
+    return rest(0, prefix->begin) + rh::nativePath(newPrefix) + rest(prefix->end, path.size());
 }

@@ -1,6 +1,7 @@
 #include "core/catalogue/ListData.h"
 
 #include "core/base/Guid.h"
+#include "core/base/PathText.h"
 
 #include <utility>
 
@@ -27,7 +28,7 @@ bool sameNoCaseAZ(std::string_view a, std::string_view b)
 // this runs for every record loaded).
 std::string_view extensionOf(std::string_view path)
 {
-    const size_t sep = path.find_last_of("/\\");
+    const size_t sep = path.find_last_of(rh::separatorsOf(path));
     const std::string_view file = sep == std::string_view::npos ? path : path.substr(sep + 1);
     const size_t dot = file.rfind('.');
     return dot == std::string_view::npos ? std::string_view() : file.substr(dot);

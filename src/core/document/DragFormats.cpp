@@ -1,43 +1,24 @@
 #include "core/document/DragFormats.h"
 
+#include "core/base/PercentEncoding.h"
 #include "core/catalogue/ArchiveSink.h"
 #include "core/catalogue/ArchiveWriter.h"
 #include "core/catalogue/ProjectWriter.h"
 
+#include <optional>
+#include <utility>
+
 namespace rh {
 namespace {
 
-bool keptInUri(unsigned char c)
+// The raw bytes of a URI path, or nothing when one of them would be a NUL ("%00"): no file
+// name holds one, and the C library would cut the path there and name another file.
+std::optional<std::string> pathBytes(std::string_view uriPath)
 {
-    // RFC 3986 unreserved characters and the path separator; every other byte is escaped.
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || c == '/';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
+    std::string path = percentDecoded(uriPath);
+    if (path.find('\0') != std::string::npos)
+        return std::nullopt;
+    return path;
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix)
@@ -68,22 +49,9 @@ std::string buildRecordStream(const CProjektData& params, std::span<CListData* c
 
 std::string fileUriList(const std::vector<std::string>& nativePaths)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string list;
-    for (const std::string& path : nativePaths) {
-        list += "file://";
-        for (const char ch : path) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (keptInUri(c)) {
-                list.push_back(ch);
-            } else {
-                list.push_back('%');
-                list.push_back(kHex[c >> 4]);
-                list.push_back(kHex[c & 15]);
-            }
-        }
-        list += "\r\n";
-    }
+    for (const std::string& path : nativePaths)
+        list += "file://" + percentEncodedPath(path) + "\r\n";
     return list;
 }
 
@@ -114,7 +82,8 @@ std::vector<std::string> pathsFromUriList(std::string_view uriList)
         }
         if (line.empty() || line.front() != '/')
             continue;
-        paths.push_back(percentDecoded(line));
+        if (std::optional<std::string> path = pathBytes(line))
+            paths.push_back(std::move(*path));
     }
     return paths;
 }

@@ -25,7 +25,8 @@ std::string buildRecordStream(const CProjektData& params, std::span<CListData* c
 // "file://" URIs of local paths, one per line, each line ended by CR LF.
 std::string fileUriList(const std::vector<std::string>& nativePaths);
 // The local paths of a URI list ("file:///…" or "file://localhost/…"); comment lines and
-// other URIs are skipped, the percent escapes decoded to the raw bytes.
+// other URIs are skipped, the percent escapes decoded to the raw bytes. A URI that would put
+// a NUL into its path ("%00") is skipped as well.
 std::vector<std::string> pathsFromUriList(std::string_view uriList);
 
 } // namespace rh

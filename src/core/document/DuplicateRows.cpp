@@ -1,8 +1,7 @@
 #include "core/document/DuplicateRows.h"
 
-#include "core/base/Text.h"
 #include "core/catalogue/DirectorySubstitution.h"
-#include "core/document/FoldedPathHash.h"
+#include "core/document/NativePathHash.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,16 +24,9 @@ bool substitutes(const CProjektData& parameters)
 void hashRows(std::span<CListData* const> rows, const CProjektData& parameters, bool substituted,
               std::span<uint64_t> hashes)
 {
-    std::string path;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!substituted) {
-            hashes[i] = foldedNativePathHash(rows[i]->dateiname());
-            continue;
-        }
-        path.assign(rows[i]->dateiname());
-        applyDirectorySubstitution(parameters, path);
-        hashes[i] = foldedNativePathHash(path);
-    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        hashes[i] = substituted ? pathBytesHash(resolveAudioPath(parameters, rows[i]->dateiname()))
+                                : nativePathHash(rows[i]->dateiname());
 }
 
 std::vector<uint64_t> hashesOf(std::span<CListData* const> rows, const CProjektData& parameters)
@@ -64,8 +56,7 @@ std::vector<uint8_t> findDuplicateRows(std::span<CListData* const> rows, const C
         return doomed;
     const std::vector<uint64_t> hashes = hashesOf(rows, parameters);
     const auto sameFile = [&](size_t a, size_t b) {
-        return toUpperCodePage(resolveAudioPath(parameters, rows[a]->dateiname()))
-            == toUpperCodePage(resolveAudioPath(parameters, rows[b]->dateiname()));
+        return resolveAudioPath(parameters, rows[a]->dateiname()) == resolveAudioPath(parameters, rows[b]->dateiname());
     };
     // Open addressing: slot = row + 1 of a kept row, 0 = free.
     const size_t size = std::bit_ceil(rows.size() * 2);

@@ -67,13 +67,6 @@ DocFileAccess& CRillenhofDoc::files()
     return *m_ownFiles;
 }
 
-std::string CRillenhofDoc::substitutedPath(const CListData& record) const
-{
-    std::string path(record.dateiname());
-    applyDirectorySubstitution(m_params, path);
-    return path;
-}
-
 std::string CRillenhofDoc::nativePathOf(const CListData& record) const
 {
     return resolveAudioPath(m_params, record.dateiname());

@@ -165,7 +165,6 @@ private:
     void refreshViews(); // HINT_APPLY_MARKS, then HINT_REFRESH
     void setRowCount();
     void clearSelection();
-    std::string substitutedPath(const CListData& record) const;
     std::string nativePathOf(const CListData& record) const;
     ProgressPort& progress() { return m_env.progress ? *m_env.progress : m_nullProgress; }
     DocFileAccess& files();

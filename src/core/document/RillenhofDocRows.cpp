@@ -62,8 +62,10 @@ void CRillenhofDoc::refreshMarkedRows()
     std::vector<FileJob> jobs;
     for (int row : selected) {
         const CListData& r = *m_displayed[static_cast<size_t>(row)];
-        // the record takes the substituted path over
-        jobs.push_back({substitutedPath(r), nativePathOf(r), std::nullopt});
+        // The record takes the substituted path over, in its native form: "X:\Alt\a.mp3" under
+        // "X:\Alt" -> "/neu" becomes "/neu/a.mp3", since "/neu\a.mp3" would name another file.
+        const std::string path = nativePathOf(r);
+        jobs.push_back({path, path, std::nullopt});
     }
     progress().clearCancel();
     progress().start(static_cast<int>(jobs.size()), 307);
@@ -123,7 +125,7 @@ void CRillenhofDoc::markModifiedFiles()
         CListData& r = *m_displayed[i];
         const auto facts = fileFactsOf(nativePathOf(r));
         if (!facts)
-            failed.push_back(substitutedPath(r));
+            failed.push_back(nativePathOf(r));
         else if (r.m_dtDatei.oleDate() < facts->modified.oleDate())
             r.setMarked(true);
     });

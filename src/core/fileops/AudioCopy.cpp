@@ -20,7 +20,7 @@ std::string trimmedCopyTarget(std::string_view target)
 {
     while (!target.empty() && target.back() == ' ')
         target.remove_suffix(1);
-    while (target.size() > 1 && isPathSeparator(target.back()))
+    while (target.size() > 1 && isSeparatorIn(target, target.back()))
         target.remove_suffix(1);
     return std::string(target);
 }

@@ -36,7 +36,7 @@ std::string swapFirstAndLastName(std::string_view artist)
 std::string copyExRoot(std::string_view rootText)
 {
     std::string root = trimmed(rootText);
-    while (!root.empty() && isPathSeparator(root.back()))
+    while (!root.empty() && isSeparatorIn(root, root.back()))
         root.pop_back();
     return nativePath(trimmed(root));
 }

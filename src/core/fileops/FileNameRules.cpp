@@ -58,7 +58,8 @@ NameProblem checkFileName(std::string_view fileName)
         return NameProblem::Empty;
     if (fileName == "." || fileName == "..")
         return NameProblem::DotName;
-    if (fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    // "\" is a character of a name here: a file read from a folder may be called "AC\DC.mp3".
+    if (fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
         return NameProblem::Separator;
     const std::string name = SplitPath::of(fileName).name;
     if (name.empty())

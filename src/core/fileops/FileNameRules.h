@@ -15,7 +15,7 @@ namespace rh {
 std::string substituteNamePattern(std::string_view pattern, const CListData& record);
 
 // A tag text as one name component: "/", "\" and NUL become "_" (else "AC/DC" would make a
-// folder level, and a "\" would turn into one on the way to the disk), and "." or ".." as a
+// folder level, as "\" does in a path stored the Windows way), and "." or ".." as a
 // whole becomes "_" (else the name would leave its folder).
 std::string safeNameComponent(std::string_view value);
 
@@ -24,7 +24,7 @@ enum class NameProblem {
     None,
     Empty,     // nothing before the extension
     TooLong,   // more than 255 bytes
-    Separator, // it would make or leave a folder level
+    Separator, // it would make or leave a folder level ("/" or NUL; a "\" is a character)
     DotName,   // "." or ".." before the extension (or as the whole name, which names a folder)
 };
 NameProblem checkFileName(std::string_view fileName);

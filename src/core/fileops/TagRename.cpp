@@ -19,9 +19,12 @@ NewName newNameOf(const CListData& record, const CProjektData& params, const std
     NewName name;
     name.oldPath = resolveAudioPath(params, record.dateiname());
     const SplitPath parts = SplitPath::of(name.oldPath);
-    const std::string fileName = substituteNamePattern(pattern, record) + parts.ext;
+    const std::string newName = substituteNamePattern(pattern, record);
+    const std::string fileName = newName + parts.ext;
     name.newPath = parts.folder() + fileName;
-    name.problem = nameProblemText(checkFileName(fileName));
+    // A "\" typed into the pattern was meant as a folder level (tag values never bring one).
+    const bool folderLevel = newName.find('\\') != std::string::npos;
+    name.problem = nameProblemText(folderLevel ? NameProblem::Separator : checkFileName(fileName));
     return name;
 }
 

@@ -1,46 +1,118 @@
 #include "core/fileops/TrashBin.h"
 
+#include "core/base/PercentEncoding.h"
 #include "core/catalogue/FileErrorText.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include "core/fileops/SafeFileOps.h"
+#include "core/fileops/TrashLocation.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rh {
 namespace {
 
+constexpr std::string_view kInfoSuffix = ".trashinfo";
+constexpr size_t kMostNameBytes = 255;
+constexpr int kMostNames = 10000;
+
 bool fail(FileError* error, int code)
 {
     if (error)
-        *error = FileError {code, fileErrorText(code)};
+        *error = FileError {code, code == EXDEV ? "Auf diesem Datenträger gibt es keinen Papierkorb" : fileErrorText(code)};
     return false;
+}
+
+// The name in the trash: the file's own, then "name.2.ext", "name.3.ext" … while taken. A long
+// name is cut so that its info file name still fits.
+std::string nameInTrash(std::string_view name, int n)
+{
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name.size() - dot > 16)
+        dot = name.size();
+    std::string stem(name.substr(0, dot));
+    const std::string_view ext = name.substr(dot);
+    const std::string number = n > 1 ? "." + std::to_string(n) : std::string();
+    const size_t room = kMostNameBytes - kInfoSuffix.size() - ext.size() - number.size();
+    if (stem.size() > room)
+        stem.resize(room);
+    return stem + number + std::string(ext);
+}
+
+std::string deletionDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+// Writes the whole info file to a descriptor and closes it. 0 or an errno.
+int writeInfo(int fd, const std::string& text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : EIO;
+            ::close(fd);
+            return code;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 ? 0 : errno;
 }
 
 } // namespace
 
 bool moveToTrash(const std::string& nativePath, FileError* error)
 {
-    // Qt 6.4 cannot make the home trash when the data folder (~/.local/share) is missing: it
-    // then reports success and moves the file into "files/" below the current directory.
-    errno = 0;
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty() || !QDir().mkpath(dataHome))
-        return fail(error, errno != 0 ? errno : EACCES);
+    struct stat st {};
+    if (::lstat(nativePath.c_str(), &st) != 0)
+        return fail(error, errno);
+    int code = 0;
+    const std::optional<TrashPlace> place = trashPlaceFor(nativePath, static_cast<uint64_t>(st.st_dev), code);
+    if (!place)
+        return fail(error, code);
+    const std::string files = place->folder + "/files";
+    const std::string info = place->folder + "/info";
+    for (const std::string& folder : {files, info})
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return fail(error, errno);
 
-    const QString source = QFile::decodeName(nativePath.c_str());
-    QString pathInTrash;
-    errno = 0;
-    if (!QFile::moveToTrash(source, &pathInTrash))
-        return fail(error, errno != 0 ? errno : EIO);
-    if (QDir::isRelativePath(pathInTrash)) {
-        // No trash was found after all: put the file back rather than leave it in a stray folder.
-        std::rename(QFile::encodeName(pathInTrash).constData(), nativePath.c_str());
-        return fail(error, EIO);
+    const std::string infoText = "[Trash Info]\nPath=" + percentEncodedPath(place->original) +
+                                 "\nDeletionDate=" + deletionDate() + "\n";
+    const std::string name = nativePath.substr(nativePath.find_last_of('/') + 1);
+    // The info file comes first and is made exclusively: it claims the name in the trash.
+    for (int n = 1; n <= kMostNames; ++n) {
+        const std::string trashName = nameInTrash(name, n);
+        const std::string infoPath = info + "/" + trashName + std::string(kInfoSuffix);
+        const int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return fail(error, errno);
+        if ((code = writeInfo(fd, infoText)) != 0) {
+            ::unlink(infoPath.c_str());
+            return fail(error, code);
+        }
+        FileError moved;
+        if (renameNoReplace(nativePath, files + "/" + trashName, &moved))
+            return true;
+        ::unlink(infoPath.c_str());
+        if (moved.code != EEXIST) { // a file without an info file holds that name: try the next
+            if (error)
+                *error = moved;
+            return false;
+        }
     }
-    return true;
+    return fail(error, EEXIST);
 }
 
 } // namespace rh

@@ -8,8 +8,10 @@
 namespace rh {
 
 // Moves a file into the trash: the user's home trash, or the trash at the top of the file
-// system the file lives on. Creates the user's data folder when it is missing. On failure the
-// file stays where it was and `error` (when given) says why.
+// system the file lives on (TrashLocation.h). The file is taken by the bytes of its path,
+// whatever their encoding; the info file beside it names that path. Creates the user's data
+// folder when it is missing. On failure the file stays where it was and `error` (when given)
+// says why.
 bool moveToTrash(const std::string& nativePath, FileError* error = nullptr);
 
 } // namespace rh

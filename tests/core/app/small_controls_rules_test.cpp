@@ -132,15 +132,18 @@ TEST(AnimationPlan, AboutBoxStripFramesAndDelays)
     EXPECT_FALSE(plan.tick());
 }
 
-TEST(RowMarking, SubstitutedPathsWithoutRegardToCase)
+TEST(RowMarking, SubstitutedPathsByteForByte)
 {
+    // The old prefix of a substitution matches in any case; the paths themselves compare exactly.
     CProjektData params;
     params.add("C:\\MUSIK", "/mnt/musik", true);
-    CListData a("C:\\Musik\\Jazz\\ä.mp3"), b("/home/u/b.mp3"), c("/home/u/c.mp3");
-    CListData* rows[] = {&a, &b, &c};
-    const int n = rh::markRowsWithPaths(rows, params, {"/MNT/MUSIK/JAZZ/Ä.MP3", "/home/u/c.mp3", "/nicht/da.mp3"});
+    CListData a("C:\\Musik\\Jazz\\ä.mp3"), b("/home/u/b.mp3"), c("/home/u/c.mp3"), d("/home/u/AC\\DC.mp3");
+    CListData* rows[] = {&a, &b, &c, &d};
+    const int n = rh::markRowsWithPaths(rows, params,
+                                        {"/mnt/musik/Jazz/ä.mp3", "/HOME/U/B.MP3", "/home/u/c.mp3", "/home/u/AC/DC.mp3"});
     EXPECT_EQ(n, 2);
     EXPECT_TRUE(a.isMarked());
     EXPECT_FALSE(b.isMarked());
     EXPECT_TRUE(c.isMarked());
+    EXPECT_FALSE(d.isMarked());
 }

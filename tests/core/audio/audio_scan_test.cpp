@@ -52,16 +52,43 @@ TEST(AudioScan, WalksSubfoldersOnlyWhenAskedAndComparesWithTheProject)
     EXPECT_EQ(names(entries), (std::vector<std::string> {"Song.MP3", "a.mp3", "b.wav", "c.mid"}));
     EXPECT_TRUE(scanFolder(root, true, scanExtensions({false, false, false, false, false})).empty());
 
-    // The project holds Song.MP3 under a path in capitals, written with a substituted prefix.
+    // The project holds Song.MP3 under a stored prefix that the substitution maps (its old
+    // prefix matches in any case), and a song.mp3 that is another file.
     CProjektData params;
     params.add("X:\\SAMMLUNG", root, true);
-    CListData known("X:\\Sammlung\\SONG.mp3");
-    const auto keys = projectPathKeys({&known}, params);
+    CListData known("X:\\Sammlung\\Song.MP3");
+    CListData other("X:\\Sammlung\\song.mp3");
+    const auto keys = projectPathKeys({&known, &other}, params);
     const auto rows = compareWithProject(entries, keys, false);
     ASSERT_EQ(rows.size(), 4u);
     for (const ScanRow& r : rows)
         EXPECT_EQ(r.selected, entries[r.entry].path.find("Song.MP3") == std::string::npos) << entries[r.entry].path;
     EXPECT_EQ(compareWithProject(entries, keys, true).size(), 3u);
+}
+
+TEST(AudioScan, OnlyNewComparesPathsByteForByte)
+{
+    rhtest::TempDir dir;
+    for (const char* name : {"Song.mp3", "song.mp3", "SONG.MP3", "AC\\DC.mp3", "M\xFCsik.mp3"})
+        dir.write(std::string("Musik/") + name, name);
+    dir.write("Musik/AC/DC.mp3", "x");
+    const auto entries = scanFolder(dir.file("Musik"), true, scanExtensions({}));
+    ASSERT_EQ(entries.size(), 6u);
+    // The project has all but AC/DC.mp3, two of them under a stored Windows path.
+    CProjektData params;
+    params.add("X:\\Alt", dir.file("Musik"), true);
+    std::vector<CListData> records;
+    records.reserve(5);
+    for (const char* stored : {"X:\\Alt\\Song.mp3", "X:\\Alt\\song.mp3"})
+        records.emplace_back(stored);
+    for (const char* name : {"SONG.MP3", "AC\\DC.mp3", "M\xFCsik.mp3"})
+        records.emplace_back(dir.file(std::string("Musik/") + name));
+    std::vector<const CListData*> pointers;
+    for (const CListData& r : records)
+        pointers.push_back(&r);
+    const auto rows = compareWithProject(entries, projectPathKeys(pointers, params), true);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(entries[rows[0].entry].path, dir.file("Musik/AC/DC.mp3"));
 }
 
 TEST(AudioRecordReader, RecordsByExtension)

@@ -7,16 +7,22 @@
 
 using namespace rh;
 
-TEST(SplitPath, AcceptsBothSeparatorsAndOnlyALeadingDrive)
+TEST(SplitPath, WindowsPathsSplitAtBothSeparatorsOthersAtSlashOnly)
 {
     struct Case { const char* path; const char* drive; const char* dir; const char* name; const char* ext; };
     const Case cases[] = {
         {"C:\\Musik\\Pop\\a.b.mp3", "C:", "\\Musik\\Pop\\", "a.b", ".mp3"},
         {"/home/x/Musik/lied.MP3", "", "/home/x/Musik/", "lied", ".MP3"},
         {"D:/mixed\\sep/x", "D:", "/mixed\\sep/", "x", ""},
+        {"\\\\nas\\musik\\a.mp3", "", "\\\\nas\\musik\\", "a", ".mp3"},
         {"/tmp/C:/odd.wav", "", "/tmp/C:/", "odd", ".wav"},
         {"plain", "", "", "plain", ""},
         {"/dir.with.dots/file", "", "/dir.with.dots/", "file", ""},
+        // A "\" in a Linux file name is a character, not a folder level.
+        {"/m/AC\\DC.mp3", "", "/m/", "AC\\DC", ".mp3"},
+        {"/m/A\\B/x.y\\z", "", "/m/A\\B/", "x", ".y\\z"},
+        {"AC\\DC.mp3", "", "", "AC\\DC", ".mp3"},
+        {"/m/\\\\x.mp3", "", "/m/", "\\\\x", ".mp3"},
     };
     for (const Case& c : cases) {
         const SplitPath s = SplitPath::of(c.path);
@@ -28,12 +34,35 @@ TEST(SplitPath, AcceptsBothSeparatorsAndOnlyALeadingDrive)
     }
 }
 
-TEST(PathText, NativeAndJoin)
+TEST(PathText, NativePathSplitsOnlyWindowsPaths)
 {
-    EXPECT_EQ(nativePath("D:\\Audio\\a.mp3"), "D:/Audio/a.mp3");
+    struct Case { std::string stored; std::string native; bool windows; };
+    const Case cases[] = {
+        {"D:\\Audio\\a.mp3", "D:/Audio/a.mp3", true},
+        {"d:relative\\a.mp3", "d:relative/a.mp3", true},
+        {"\\\\nas\\musik\\a.mp3", "//nas/musik/a.mp3", true},
+        {"/m/AC\\DC.mp3", "/m/AC\\DC.mp3", false},
+        {"/m/\\\\x\\", "/m/\\\\x\\", false},
+        {"AC\\DC.mp3", "AC\\DC.mp3", false},
+        {"\\single\\x", "\\single\\x", false},
+        {"/m/M\xFCsik\\\xE9t\xE9.mp3", "/m/M\xFCsik\\\xE9t\xE9.mp3", false},
+        {"1:\\x", "1:\\x", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nativePath(c.stored), c.native) << c.stored;
+        EXPECT_EQ(isWindowsPath(c.stored), c.windows) << c.stored;
+    }
+}
+
+TEST(PathText, JoinKeepsTheFolderStyle)
+{
     EXPECT_EQ(joinPath("/a/b", "c.mp3"), "/a/b/c.mp3");
     EXPECT_EQ(joinPath("/a/b/", "/c.mp3"), "/a/b/c.mp3");
     EXPECT_EQ(joinPath("C:\\Musik", "c.mp3"), "C:\\Musik\\c.mp3");
+    EXPECT_EQ(joinPath("C:\\Musik\\", "\\c.mp3"), "C:\\Musik\\c.mp3");
+    // In a Linux folder a "\" is part of a name, at either end.
+    EXPECT_EQ(joinPath("/m/A\\", "\\x.MP3"), "/m/A\\/\\x.MP3");
+    EXPECT_EQ(joinPath("AC\\DC", "x.mp3"), "AC\\DC/x.mp3");
 }
 
 TEST(TextHelpers, TimeAndNumberTexts)
@@ -82,8 +111,14 @@ TEST(FileNames, UniqueNameCountsUpPastExistingFiles)
 TEST(FileNames, CreateDirectoryMakesParentsAndRefusesBlanksAtSeparators)
 {
     rhtest::TempDir dir;
-    for (const char* bad : {"x \\y", "x\\ y", "x ", "x /y", "x/ y"})
+    for (const char* bad : {"x ", "x /y", "x/ y"})
         EXPECT_FALSE(createDirectory(dir.file(bad))) << bad;
+    for (const char* bad : {"C:\\x \\y", "C:\\x\\ y", "\\\\nas\\x \\y"})
+        EXPECT_FALSE(createDirectory(bad)) << bad;
+    // Here "\" is a character: "x \y" is one folder name that neither begins nor ends with a blank.
+    ASSERT_TRUE(createDirectory(dir.file("x \\y")));
+    EXPECT_TRUE(isExistingDirectory(dir.file("x \\y")));
+    EXPECT_FALSE(isExistingDirectory(dir.file("x ")));
     const std::string deep = dir.file("eins/zwei mit blank/drei");
     EXPECT_TRUE(createDirectory(deep + "/"));
     EXPECT_TRUE(isExistingDirectory(deep));

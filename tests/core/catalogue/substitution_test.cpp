@@ -78,15 +78,46 @@ TEST(DirectorySubstitution, CountIsTheShorterTextList)
     EXPECT_FALSE(applyDirectorySubstitution(p, path));
 }
 
-TEST(DirectorySubstitution, ResolvedPathIsNative)
+TEST(DirectorySubstitution, ResolvedPathTable)
 {
-    const auto p = parameters({{"C:\\MUSIK", "D:\\Audio", true}, {"C:\\", "E:\\", true}});
-    // Backslash is a file-name character on Linux: the stored Windows separators become "/".
-    EXPECT_EQ(resolveAudioPath(p, "c:\\Musik\\a.mp3"), "D:/Audio/a.mp3");
-    const auto home = parameters({{"D:\\Audio", "/home/ich/Audio", true}});
-    EXPECT_EQ(resolveAudioPath(home, "d:\\audio\\Rock\\b.mp3"), "/home/ich/Audio/Rock/b.mp3");
-    // The record keeps what it stored.
+    // Only a path stored the Windows way is split at "\"; a path read from a folder here names
+    // its file byte for byte. The new prefix of a substitution follows its own style.
+    const auto none = parameters({});
+    const auto windowsToWindows = parameters({{"C:\\MUSIK", "D:\\Audio", true}, {"C:\\", "E:\\", true}});
+    const auto windowsToHere = parameters({{"D:\\Audio", "/home/ich/Audio", true}});
+    const auto windowsToBackslashFolder = parameters({{"C:\\Musik", "/srv/A\\B", true}});
+    const auto hereToHere = parameters({{"/alt", "/neu", true}});
+    const auto inTheMiddle = parameters({{"MUSIK", "Klang\\Raum", true}});
+    struct Case {
+        const char* name;
+        const CProjektData& params;
+        std::string stored;
+        std::string resolved;
+    };
+    const Case cases[] = {
+        {"Linux name with a backslash", none, "/m/AC\\DC.mp3", "/m/AC\\DC.mp3"},
+        {"Linux folder and name with backslashes", none, "/m/A\\B/\\\\x\\", "/m/A\\B/\\\\x\\"},
+        {"Windows drive", none, "C:\\Musik\\a.mp3", "C:/Musik/a.mp3"},
+        {"network share", none, "\\\\nas\\musik\\a.mp3", "//nas/musik/a.mp3"},
+        {"Windows path, Windows prefix", windowsToWindows, "c:\\Musik\\a.mp3", "D:/Audio/a.mp3"},
+        {"Windows path, folder here", windowsToHere, "d:\\audio\\Rock\\b.mp3", "/home/ich/Audio/Rock/b.mp3"},
+        {"Windows path, folder here with a backslash", windowsToBackslashFolder, "C:\\Musik\\x\\a.mp3",
+         "/srv/A\\B/x/a.mp3"},
+        {"Linux path, folder here", hereToHere, "/alt/AC\\DC.mp3", "/neu/AC\\DC.mp3"},
+        {"Linux path, substitution in the middle", inTheMiddle, "/d/musik/A\\B.mp3", "/d/Klang\\Raum/A\\B.mp3"},
+        {"Windows path, substitution in the middle", inTheMiddle, "X:\\Daten\\Musik\\a.mp3",
+         "X:/Daten/Klang\\Raum/a.mp3"},
+        {"Latin-1 bytes", none, "/m/M\xFCsik/\xE9t\xE9\\1.mp3", "/m/M\xFCsik/\xE9t\xE9\\1.mp3"},
+        {"Latin-1 bytes, substituted", hereToHere, "/alt/\xE9t\xE9.mp3", "/neu/\xE9t\xE9.mp3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolveAudioPath(c.params, c.stored), c.resolved) << c.name;
+}
+
+TEST(DirectorySubstitution, TheRecordKeepsItsStoredPath)
+{
+    const auto p = parameters({{"C:\\MUSIK", "D:\\Audio", true}});
     const std::string stored = "c:\\Musik\\a.mp3";
-    resolveAudioPath(p, stored);
+    EXPECT_EQ(resolveAudioPath(p, stored), "D:/Audio/a.mp3");
     EXPECT_EQ(stored, "c:\\Musik\\a.mp3");
 }

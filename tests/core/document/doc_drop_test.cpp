@@ -75,6 +75,13 @@ TEST(DocDrop, UriListKeepsTheRawBytesOfEveryName)
     const std::string dropped = "# a comment\r\nfile://localhost/tmp/x%20y.mp3\nhttp://example.org/a.mp3\r\n"
                                 "file://andererRechner/tmp/z.mp3\r\nfile:/tmp/kurz.wav\r\nFILE:///tmp/gross.mp3";
     EXPECT_EQ(rh::pathsFromUriList(dropped), (std::vector<std::string> {"/tmp/x y.mp3", "/tmp/kurz.wav", "/tmp/gross.mp3"}));
+    // A NUL would cut the path short and name another file: such a URI is refused; every other
+    // byte, a backslash among them, is kept.
+    const std::string withNul = "file:///tmp/a%00.mp3\r\nfile:///tmp/AC%5CDC.mp3\r\nfile:///tmp/b%00\r\n"
+                                "file:///tmp/%01%7F%FF.mp3\r\n";
+    EXPECT_EQ(rh::pathsFromUriList(withNul), (std::vector<std::string> {"/tmp/AC\\DC.mp3", "/tmp/\x01\x7F\xFF.mp3"}));
+    EXPECT_EQ(rh::pathsFromUriList(rh::fileUriList({"/m/AC\\DC.mp3"})), std::vector<std::string> {"/m/AC\\DC.mp3"});
+    EXPECT_TRUE(rh::pathsFromUriList(std::string("file:///tmp/a") + '\0' + "b.mp3\r\n").empty());
     // A long path is not cut.
     const std::string longPath = "/" + std::string(400, 'a') + ".mp3";
     EXPECT_EQ(rh::pathsFromUriList(rh::fileUriList({longPath})), std::vector<std::string> {longPath});

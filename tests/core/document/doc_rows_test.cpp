@@ -16,12 +16,13 @@ TEST_F(DocRowsTest, DuplicatesKeepTheLowestRow)
 {
     add("C:\\Musik\\song.mp3", "first");
     add("C:\\other.mp3", "other");
-    add("c:\\MUSIK\\Song.MP3", "second");
-    add("C:\\Musik\\SONG.mp3", "third");
+    add("C:/Musik/song.mp3", "second");
+    add("c:\\MUSIK\\Song.MP3", "another file"); // case is not folded
+    add("C:\\Musik\\song.mp3", "third");
     doc.removeDuplicates();
-    EXPECT_EQ(rowTitles(), (Titles {"other", "third"}));
-    EXPECT_EQ(doc.recordCount(), 2);
-    EXPECT_EQ(list.rowCount, 2);
+    EXPECT_EQ(rowTitles(), (Titles {"other", "another file", "third"}));
+    EXPECT_EQ(doc.recordCount(), 3);
+    EXPECT_EQ(list.rowCount, 3);
     EXPECT_TRUE(doc.isModified());
 }
 
@@ -164,7 +165,7 @@ TEST_F(DocRowsTest, RefreshTakesTheFileOverAndListsUnreadableFiles)
     list.selected = {0, 1};
     doc.refreshMarkedRows();
     EXPECT_EQ(r->titel(), "fresh");
-    EXPECT_EQ(r->dateiname(), "/neu\\a.mp3"); // the substituted path is kept
+    EXPECT_EQ(r->dateiname(), "/neu/a.mp3"); // the substituted path is kept, in its native form
     EXPECT_EQ(r->m_nSortNr, 7);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(errors.paths, (std::vector<std::string> {"/neu/broken.mp3"}));
@@ -192,13 +193,18 @@ TEST_F(DocRowsTest, MarksRowsWithLyricsOrPicturesOfExistingFiles)
     std::filesystem::remove(picture);
 }
 
-TEST_F(DocRowsTest, MarksRowsByPathListWithoutRegardToCase)
+TEST_F(DocRowsTest, MarksRowsByPathListByteForByte)
 {
+    doc.parameters().add("X:\\Alt", "/neu", true);
     add("C:\\Musik\\A.mp3", "a");
-    add("C:\\Musik\\b.mp3", "b");
+    add("C:\\Musik\\a.mp3", "a klein");
+    add("/m/AC\\DC.mp3", "acdc");
+    add("/m/AC/DC.mp3", "ac dc");
+    add("X:\\Alt\\Song.mp3", "song");
+    add("/neu/song.mp3", "song klein");
     list.selected = {1};
-    EXPECT_EQ(doc.markRowsWithPaths({"c:/musik/a.MP3"}), 1);
-    EXPECT_EQ(selectedTitles(), (Titles {"a"}));
+    EXPECT_EQ(doc.markRowsWithPaths({"C:/Musik/A.mp3", "/m/AC\\DC.mp3", "/neu/Song.mp3"}), 3);
+    EXPECT_EQ(selectedTitles(), (Titles {"a", "acdc", "song"}));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-// Rows of the same file: the hash of the folded native path and the rows it finds.
+// Rows of the same file: the hash of the native path and the rows it finds.
 #include "core/base/PathText.h"
-#include "core/base/Text.h"
 #include "core/document/DuplicateRows.h"
-#include "core/document/FoldedPathHash.h"
+#include "core/document/NativePathHash.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +11,28 @@
 
 namespace {
 
-std::string folded(const std::string& path)
+TEST(NativePathHash, FollowsTheNativePathByteForByte)
 {
-    return rh::toUpperCodePage(rh::nativePath(path));
-}
-
-TEST(FoldedPathHash, FollowsTheFoldedNativePath)
-{
-    // Pairs of paths, some the same file and some not; the ASCII runs before and after
-    // the other characters move them across the eight-byte words the hash reads.
+    // Pairs of paths, some the same file and some not; the runs of eight bytes move the
+    // differences across the words the hash reads.
     const std::vector<std::string> paths = {
-        "C:\\Musik\\Äpfel und Birnen.mp3", "c:/musik/äpfel und birnen.MP3", "C:\\Musik\\Apfel und Birnen.mp3",
-        "/m/Straße/ÿ.mp3",                 "/M/STRASSE/Ÿ.MP3",              "/M/STRAßE/Ÿ.MP3",
-        "a",                               "A",                             "",
-        "abcdefghijklmnop\\q",             "ABCDEFGHIJKLMNOP/Q",            "abcdefgh\xFFijklmnop",
-        "ABCDEFGH\xFFIJKLMNOP",            "日本/歌.mp3",                    "日本\\歌.MP3",
-        "x@[`{~\\",                        "X@[`{~/",                       "1234567\xC3\xA4" "bcdefghij",
+        "C:\\Musik\\Äpfel und Birnen.mp3", "C:/Musik/Äpfel und Birnen.mp3", "c:/musik/äpfel und birnen.MP3",
+        "/m/Straße/ÿ.mp3",                  "/M/STRASSE/Ÿ.MP3",             "/m/Song.mp3",
+        "/m/song.mp3",                      "/m/SONG.MP3",                  "a",
+        "A",                                "",                             "abcdefghijklmnop\\q",
+        "abcdefghijklmnop/q",               "C:abcdefghijklmn\\q",        "C:abcdefghijklmn/q",
+        "abcdefgh\xFFijklmnop",            "abcdefgh\xFEijklmnop",        "/m/AC\\DC.mp3",
+        "/m/AC/DC.mp3",                     "\\\\nas\\m\\x",        "//nas/m/x",
+        "/m/\xE9t\xE9.mp3",               "/m/\xEF\xBF\xBDt\xE9.mp3", "1234567\\",
+        "1234567/",
     };
     for (const std::string& a : paths) {
+        EXPECT_EQ(rh::nativePathHash(a), rh::pathBytesHash(rh::nativePath(a))) << a;
         for (const std::string& b : paths) {
-            if (folded(a) == folded(b))
-                EXPECT_EQ(rh::foldedNativePathHash(a), rh::foldedNativePathHash(b)) << a << " | " << b;
+            if (rh::nativePath(a) == rh::nativePath(b))
+                EXPECT_EQ(rh::nativePathHash(a), rh::nativePathHash(b)) << a << " | " << b;
             else
-                EXPECT_NE(rh::foldedNativePathHash(a), rh::foldedNativePathHash(b)) << a << " | " << b;
+                EXPECT_NE(rh::nativePathHash(a), rh::nativePathHash(b)) << a << " | " << b;
         }
     }
 }
@@ -52,18 +50,28 @@ std::vector<uint8_t> duplicatesOf(const std::vector<std::string>& paths, const C
 
 TEST(DuplicateRows, TheLowestRowOfAFileStays)
 {
-    EXPECT_EQ(duplicatesOf({"C:\\a.mp3", "/x/b.mp3", "c:/A.MP3", "/x/c.mp3", "C:\\A.mp3"}),
+    EXPECT_EQ(duplicatesOf({"C:\\a.mp3", "/x/b.mp3", "C:/a.mp3", "/x/c.mp3", "C:\\a.mp3"}),
               (std::vector<uint8_t> {1, 0, 1, 0, 0}));
     EXPECT_EQ(duplicatesOf({}), std::vector<uint8_t> {});
-    EXPECT_EQ(duplicatesOf({"ß.mp3", "SS.mp3"}), (std::vector<uint8_t> {0, 0}));
+}
+
+TEST(DuplicateRows, FilesThatDifferOnlyInCaseOrBackslashAllStay)
+{
+    // On Linux these are distinct files; only the real repeat goes.
+    EXPECT_EQ(duplicatesOf({"/m/Song.mp3", "/m/song.mp3", "/m/SONG.MP3", "/m/AC\\DC.mp3", "/m/AC/DC.mp3",
+                            "/m/ß.mp3", "/m/SS.mp3", "/m/song.mp3"}),
+              (std::vector<uint8_t> {0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(duplicatesOf({"C:\\Musik\\a.mp3", "c:\\musik\\A.MP3"}), (std::vector<uint8_t> {0, 0}));
 }
 
 TEST(DuplicateRows, PathsAreComparedAfterTheSubstitution)
 {
     CProjektData params;
     params.add("D:\\Audio", "/home/me/Audio", true);
-    EXPECT_EQ(duplicatesOf({"d:\\audio\\a.mp3", "/home/me/Audio/a.mp3", "/home/me/audio/b.mp3"}, params),
-              (std::vector<uint8_t> {1, 0, 0}));
+    EXPECT_EQ(duplicatesOf({"d:\\audio\\a.mp3", "/home/me/Audio/a.mp3", "/home/me/audio/b.mp3",
+                            "d:\\audio\\B.mp3", "/home/me/Audio\\c.mp3", "d:\\audio\\c.mp3"},
+                           params),
+              (std::vector<uint8_t> {1, 0, 0, 0, 0, 0}));
 }
 
 TEST(DuplicateRows, LongListsFindEveryRepeat)

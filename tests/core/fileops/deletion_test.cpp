@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -67,7 +70,10 @@ protected:
 
     fs::path home() const { return m_dir.path() / "home"; }
     fs::path trashFiles() const { return home() / ".local/share/Trash/files"; }
-    std::string write(const std::string& name) const { return m_dir.write(name, "audio"); }
+    std::string write(const std::string& name, const std::string& content = "audio") const
+    {
+        return m_dir.write(name, content);
+    }
     fs::path cwd() const { return m_dir.path() / "cwd"; }
 
     rhtest::TempDir m_dir;
@@ -145,6 +151,69 @@ TEST_F(FreshHome, AFailedTrashKeepsTheFileAndReportsWhy)
     EXPECT_EQ(messages.kinds[0], MessageKind::Error);
     EXPECT_NE(messages.texts[0].find(song), std::string::npos);
     EXPECT_TRUE(fs::exists(song));
+}
+
+TEST_F(FreshHome, TheTrashTakesTheFileByTheBytesOfItsName)
+{
+    // A Latin-1 name beside the name a lossy decoding would make of it (U+FFFD in UTF-8).
+    const std::string latin1 = write("musik/M\xFCsik.mp3", "latin1");
+    const std::string replaced = write("musik/M\xEF\xBF\xBDsik.mp3", "ersetzt");
+    FileError error;
+    ASSERT_TRUE(deleteFileAndDirectory(latin1, DeleteMode::ToTrash, &error)) << error.text;
+
+    EXPECT_FALSE(fs::exists(latin1));
+    EXPECT_EQ(rhtest::readFile(replaced), "ersetzt");
+    const fs::path trash = home() / ".local/share/Trash";
+    EXPECT_EQ(rhtest::readFile((trash / "files/M\xFCsik.mp3").string()), "latin1");
+    const std::string info = rhtest::readFile((trash / "info/M\xFCsik.mp3.trashinfo").string());
+    const std::string folder = fs::canonical(m_dir.path() / "musik").string();
+    const std::regex layout("\\[Trash Info\\]\nPath=(.*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(info, match, layout)) << info;
+    EXPECT_EQ(match[1].str(), folder + "/M%FCsik.mp3");
+
+    // The same name again gets a name of its own in the trash; the first stays.
+    const std::string again = write("musik/M\xFCsik.mp3", "zweite");
+    ASSERT_TRUE(deleteFileAndDirectory(again, DeleteMode::ToTrash, &error)) << error.text;
+    EXPECT_EQ(rhtest::readFile((trash / "files/M\xFCsik.mp3").string()), "latin1");
+    EXPECT_EQ(rhtest::readFile((trash / "files/M\xFCsik.2.mp3").string()), "zweite");
+    EXPECT_NE(rhtest::readFile((trash / "info/M\xFCsik.2.mp3.trashinfo").string()).find("Path=" + folder + "/M%FCsik.mp3\n"),
+              std::string::npos);
+    EXPECT_EQ(rhtest::readFile(replaced), "ersetzt");
+}
+
+TEST_F(FreshHome, AFileOnAnotherFileSystemGoesToTheTrashAtItsTop)
+{
+    // /dev/shm is a file system of its own on most machines; the home trash cannot take its files.
+    struct stat shm {}, tmp {};
+    char pattern[] = "/dev/shm/rillenhof-trash-XXXXXX";
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(m_dir.str().c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev ||
+        !::mkdtemp(pattern))
+        GTEST_SKIP() << "no second writable file system";
+    const fs::path folder = pattern;
+    const fs::path topTrash = fs::path("/dev/shm") / (".Trash-" + std::to_string(::getuid()));
+    const bool trashExisted = fs::exists(topTrash);
+    const std::string name = "AC\\DC \xE9t\xE9.mp3";
+    { std::ofstream(folder / name) << "oben"; }
+
+    FileError error;
+    EXPECT_TRUE(deleteFileAndDirectory((folder / name).string(), DeleteMode::ToTrash, &error)) << error.text;
+    EXPECT_FALSE(fs::exists(folder / name));
+    EXPECT_EQ(rhtest::readFile((topTrash / "files" / name).string()), "oben");
+    const std::string info = rhtest::readFile((topTrash / "info" / (name + ".trashinfo")).string());
+    // Relative to the top of that file system.
+    EXPECT_NE(info.find("\nPath=" + folder.filename().string() + "/AC%5CDC%20%E9t%E9.mp3\n"), std::string::npos) << info;
+    EXPECT_FALSE(fs::exists(home() / ".local/share/Trash/files" / name));
+
+    std::error_code ignored;
+    fs::remove(topTrash / "files" / name, ignored);
+    fs::remove(topTrash / "info" / (name + ".trashinfo"), ignored);
+    fs::remove_all(folder, ignored);
+    if (!trashExisted) {
+        fs::remove(topTrash / "files", ignored);
+        fs::remove(topTrash / "info", ignored);
+        fs::remove(topTrash, ignored);
+    }
 }
 
 TEST(PathKind, FilesFoldersRootsAndNothing)

@@ -82,7 +82,8 @@ TEST(NamePattern, NameChecks)
         {std::string(251, 'x') + ".mp3", NameProblem::None},
         {std::string(252, 'x') + ".mp3", NameProblem::TooLong},
         {"a/b.mp3", NameProblem::Separator},
-        {"a\\b.mp3", NameProblem::Separator},
+        {std::string("a\0b.mp3", 7), NameProblem::Separator},
+        {"AC\\DC.mp3", NameProblem::None}, // a "\" is a character of a name here
         {"..", NameProblem::DotName},
         {".", NameProblem::DotName},
         {"..mp3", NameProblem::DotName},
@@ -133,6 +134,7 @@ TEST(AudioCopyRules, TargetAndRunningNumber)
     EXPECT_EQ(trimmedCopyTarget("/sicherung//  "), "/sicherung");
     EXPECT_EQ(trimmedCopyTarget("E:\\Sicherung\\"), "E:\\Sicherung");
     EXPECT_EQ(trimmedCopyTarget("/"), "/");
+    EXPECT_EQ(trimmedCopyTarget("/sicherung/A\\"), "/sicherung/A\\"); // a folder named "A\"
     EXPECT_TRUE(prepareCopyTarget("", true).has_value());
 }
 
@@ -181,6 +183,12 @@ TEST(CopyExRules, Targets)
     EXPECT_FALSE(tooLong.problem.empty());
     EXPECT_EQ(copyExRoot("C:\\Musik\\  "), "C:/Musik");
     EXPECT_EQ(copyExRoot(" /musik/ "), "/musik");
+    EXPECT_EQ(copyExRoot("/musik/A\\"), "/musik/A\\");
+    // The source's own name is kept whole, a "\" in it too.
+    const CopyExChoice root {"/r", LAYOUT_ROOT, kKeep, kKeep, kKeep, false};
+    const CopyExTarget backslash = copyExTarget(recordWith("A", "", ""), "/q/AC\\DC.mp3", root);
+    EXPECT_EQ(backslash.path, "/r/AC\\DC.mp3");
+    EXPECT_TRUE(backslash.problem.empty()) << backslash.problem;
 }
 
 TEST(CopyExRules, ValueChooser)

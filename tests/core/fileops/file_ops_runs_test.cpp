@@ -273,6 +273,26 @@ TEST(TagRenameRun, EmptyOverlongAndFolderNamesAreRefusedWithTheirReason)
     EXPECT_NE(nameProblemText(NameProblem::DotName), nameProblemText(NameProblem::Separator));
 }
 
+TEST(TagRenameRun, ABackslashTypedIntoThePatternIsRefusedOneInTheOldNameIsKept)
+{
+    TempDir dir;
+    Rows rows;
+    const std::string acdc = dir.write("AC\\DC.mp3", "backslash");
+    dir.write("AC/DC.mp3", "ordner");
+    rows.add(acdc, "A", "B");
+    NullProgress progress;
+    const FileTree before = treeOf(dir.str());
+    const RenameSummary refused = renameFromTags(rows.rows(), CProjektData(), {"%artist%\\%title%", false}, progress);
+    EXPECT_EQ(refused.failed.size(), 1u);
+    EXPECT_EQ(treeOf(dir.str()), before);
+
+    const RenameSummary s = renameFromTags(rows.rows(), CProjektData(), {"%artist% - %title%", false}, progress);
+    EXPECT_EQ(s.renamed, 1);
+    EXPECT_EQ(readFile(dir.file("A - B.mp3")), "backslash");
+    EXPECT_EQ(readFile(dir.file("AC/DC.mp3")), "ordner");
+    EXPECT_FALSE(fs::exists(acdc));
+}
+
 TEST(AudioCopyRun, KeepsFoldersOrCopiesFlatWithNumbers)
 {
     TempDir dir;

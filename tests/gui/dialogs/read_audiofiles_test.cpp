@@ -115,10 +115,11 @@ protected:
 
 TEST_F(ReadAudiofilesTest, NewFilesAreSelectedTakenOverAndTheEmptyMp3IsReported)
 {
-    // Ten files are in the project already, one of them under its path in capitals.
+    // Ten files are in the project already (compared byte for byte: the core's scan tests show
+    // that a path in other case is another file).
     Paths inProject(m_music.all().begin(), m_music.all().begin() + 10);
-    for (size_t i = 0; i < inProject.size(); ++i)
-        add(i == 0 ? rh::toUpperCodePage(inProject[i]) : inProject[i]);
+    for (const std::string& path : inProject)
+        add(path);
     CDlgReadAudiofiles dlg(doc, errors);
     dlg.show();
     chooseFolder(dlg, m_music.str());
