@@ -117,6 +117,33 @@ TEST_F(TagWriteCli, RefusesBeforeTouchingAnything)
     }
 }
 
+// --bild replaces only the first picture of type "Other" (the other pictures stay); only
+// --bilder-entfernen removes them all.
+TEST_F(TagWriteCli, NewPictureLeavesTheOtherPicturesAndOnlyTheirRemovalTakesAll)
+{
+    rhtest::TempDir fresh;
+    const std::string song = rhtest::makeMp3(fresh, "bilder.mp3", {"-b", "96"}, 0.5);
+    rhtest::tagWithMutagen(song, 3, {"TIT2=alt", "APICTYPES=3,0,4"});
+    std::vector<CListData> records;
+    records.emplace_back(song).setTitel("alt");
+    const std::string project = fresh.file("b.rhof");
+    rhtest::writeProjectFile(project, records);
+    const std::string png = fresh.write("neu.png", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(62, 'p'));
+
+    auto r = runCli({"write-tags", project, "--felder", "titel", "--bild", png, "--bildbeschreibung", "Neu"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(mutagenSays(song, "APIC:Bild 0"), "image/png|3|Bild 0|70");
+    EXPECT_EQ(mutagenSays(song, "APIC:Bild 1"), "<keiner>");
+    EXPECT_EQ(mutagenSays(song, "APIC:Bild 2"), "image/png|4|Bild 2|70");
+    EXPECT_EQ(mutagenSays(song, "APIC:Neu"), "image/png|0|Neu|70");
+
+    r = runCli({"write-tags", project, "--bilder-entfernen"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* key : {"APIC:Bild 0", "APIC:Bild 2", "APIC:Neu"})
+        EXPECT_EQ(mutagenSays(song, key), "<keiner>") << key;
+    EXPECT_EQ(mutagenSays(song, "TIT2"), "alt");
+}
+
 TEST_F(TagWriteCli, TrialRunNamesTheFilesAndTouchesNothing)
 {
     const auto r = runCli({"write-tags", project(), "--felder", "alle", "--probelauf"});

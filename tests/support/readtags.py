@@ -8,6 +8,7 @@ One line per fact, "KEY<TAB>VALUE", line ends in values written as \\n:
                PRIV:owner as the hex data, USLT (any language) as its text, APIC as mime|type|desc|size;
                a second frame of the same key gets "#2" appended
   enc:<key>    the frame's text encoding, where it has one
+  lang:USLT    the lyrics frame's language
   id3v1        the ID3v1 tag's 128 bytes as hex, or "none"
   audio_md5    md5 of the bytes between the ID3v2 tag and the ID3v1 tag
   mpeg         mutagen's length in seconds (rounded) when it finds MPEG audio
@@ -59,6 +60,8 @@ def main():
             else:
                 value = ""
             print("%s\t%s" % (esc(key), esc(value)))
+            if isinstance(frame, id3.USLT):
+                print("lang:%s\t%s" % (esc(key), esc(frame.lang)))
             if hasattr(frame, "encoding"):
                 print("enc:%s\t%d" % (esc(key), int(frame.encoding)))
     except id3.ID3NoHeaderError:

@@ -6,9 +6,10 @@ Usage: tagfile.py FILE VERSION FRAME=VALUE ...
   TIT2=…, TPE1=…, TALB=…, TRCK=…, TYER=…, TDRC=…, TCON=…, TCOM=…  text frames (UTF-16 when needed)
   COMM=desc|lang|text     a comment frame
   TXXX=desc|text          a user text frame (TXXX=text: one without description)
-  USLT=text               a lyrics frame
+  USLT=text, USLT=lang|t  a lyrics frame (language "deu" unless given)
   PRIV=owner|hexbytes     a private frame
-  APIC=n                  n pictures (tiny PNG data)
+  APIC=n                  n pictures (tiny PNG data), front covers
+  APICTYPES=t,t,…         one picture of each picture type, described "Bild 0", "Bild 1", …
   BIGAPIC=bytes           one picture of that many bytes (a large tag in front of the audio)
   MCDI=1, UFID=1          one such frame
   V1=title|artist|genre   (VERSION 1) an ID3v1 tag with this genre byte
@@ -44,13 +45,17 @@ def main():
             desc, text = value.split("|")
             tags.add(id3.TXXX(encoding=1, desc=desc, text=[text]))
         elif key == "USLT":
-            tags.add(id3.USLT(encoding=1, lang="deu", desc="", text=value))
+            lang, text = value.split("|", 1) if "|" in value else ("deu", value)
+            tags.add(id3.USLT(encoding=1, lang=lang, desc="", text=text))
         elif key == "PRIV":
             owner, data = value.split("|")
             tags.add(id3.PRIV(owner=owner, data=bytes.fromhex(data)))
         elif key == "APIC":
             for i in range(int(value)):
                 tags.add(id3.APIC(encoding=0, mime="image/png", type=3, desc="Bild %d" % i, data=PNG))
+        elif key == "APICTYPES":
+            for i, t in enumerate(value.split(",")):
+                tags.add(id3.APIC(encoding=0, mime="image/png", type=int(t), desc="Bild %d" % i, data=PNG))
         elif key == "BIGAPIC":
             tags.add(id3.APIC(encoding=0, mime="image/jpeg", type=3, desc="Cover", data=b"\xff\xd8" + b"p" * int(value)))
         elif key == "MCDI":

@@ -1,7 +1,11 @@
 #include "core/audio/Id3File.h"
 
+#include "core/audio/Id3RawTag.h"
+
 #include <id3/readers.h>
 #include <id3/tag.h>
+
+#include <algorithm>
 
 namespace rh {
 
@@ -29,10 +33,21 @@ bool Id3File::open(const std::string& nativePath)
     int major = 0;
     m_v2Size = id3v2TagSize(f, major);
     m_hasV2 = m_v2Size > 0;
-    m_isV24 = m_hasV2 && major >= 4;
     m_hasV1 = f.size() >= 128 && f.substr(f.size() - 128, 3) == "TAG";
+    m_raw.reset();
+    if (m_hasV2)
+        m_raw = readRawTag(f.substr(0, std::min(m_v2Size, f.size()))).tag;
+    const bool compressed = m_raw && hasCompressedFrame(*m_raw);
+    m_withTagLib = m_hasV2 && (major >= 4 || compressed);
 
     m_tag = std::make_unique<ID3_Tag>();
+    if (compressed) {
+        // id3lib must not parse this tag at all: it sees only what follows it.
+        const std::string_view rest = f.substr(std::min(m_v2Size, f.size()));
+        ID3_MemoryReader reader(rest.data(), rest.size());
+        m_tag->Link(reader, flags_t(ID3TT_LYRICS));
+        return true;
+    }
     ID3_MemoryReader reader(f.data(), f.size());
     // With both tags linked at once id3lib drops the high byte of every UTF-16 character of
     // the ID3v2 texts; so the ID3v2 tag is linked alone, and ID3v1 is read by our own code.

@@ -35,8 +35,12 @@ std::string decodePrivateEntry(std::string_view bytes)
 
 std::string encodePrivateEntry(std::string_view utf8)
 {
-    if (fitsCp1252(utf8))
-        return utf8ToCp1252(utf8).substr(0, kMostEntryBytes);
+    if (fitsCp1252(utf8)) {
+        std::string bytes = utf8ToCp1252(utf8).substr(0, kMostEntryBytes);
+        // A text starting with "ï»¿" would be these very bytes, which a reader takes for the mark.
+        if (bytes.substr(0, kUtf8Mark.size()) != kUtf8Mark)
+            return bytes;
+    }
     // A text that long is cut rather than written corrupt.
     return std::string(kUtf8Mark) + std::string(cutUtf8(utf8, kMostEntryBytes - kUtf8Mark.size()));
 }

@@ -3,8 +3,8 @@
 // entry count, then per entry a 2-byte little-endian length L and L bytes (text + zero byte).
 // It carries the eight fields ID3 has no frame for (search keyword, rating, tempo, the three
 // user fields, album addition, co-artist). An entry is Windows-1252, as every installation has
-// always written it, or, for a text that does not fit that code page, UTF-8 after the UTF-8
-// byte order mark EF BB BF.
+// always written it, or, for a text that does not fit that code page (or starts with the three
+// characters those bytes would be), UTF-8 after the UTF-8 byte order mark EF BB BF.
 #include "core/audio/AudioFields.h"
 
 #include <cstdint>

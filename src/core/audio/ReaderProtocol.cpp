@@ -88,6 +88,8 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
         w.u8(static_cast<uint8_t>(a.rendering.status));
         putLayout(w, a.rendering.layout);
         w.str(a.rendering.tag);
+        w.str(a.rendering.id3v1);
+        w.str(a.rendering.detail);
         break;
     case ReaderOp::Mp3Layout:
         putLayout(w, a.rendering.layout);
@@ -134,6 +136,8 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
         out.rendering.status = static_cast<RenderStatus>(r.u8());
         out.rendering.layout = getLayout(r);
         out.rendering.tag = r.str();
+        out.rendering.id3v1 = r.str();
+        out.rendering.detail = r.str();
         break;
     case ReaderOp::Mp3Layout:
         out.rendering.layout = getLayout(r);

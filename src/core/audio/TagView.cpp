@@ -3,6 +3,7 @@
 #include "core/audio/Id3File.h"
 #include "core/audio/Id3Tables.h"
 #include "core/audio/Id3v1.h"
+#include "core/audio/TagTextRepair.h"
 #include "core/base/TextHelpers.h"
 
 namespace rh {
@@ -35,10 +36,12 @@ void mergeId3v1(std::string_view fileBytes, bool hasId3v2, TagView& view)
 void collectTag(Id3File& file, TagView& view, bool withPictureData)
 {
     view = TagView();
-    if (file.isId3v24())
+    if (file.readsWithTagLib())
         collectWithTagLib(file.bytes(), file.id3v2Size(), view, withPictureData);
     else
         collectWithId3lib(file, view, withPictureData);
+    if (!file.readsWithTagLib() && file.rawTag())
+        repairUnmarkedUtf16(*file.rawTag(), view.texts);
     if (file.hasId3v1())
         mergeId3v1(file.bytes(), file.hasId3v2(), view);
     // The genre: an ID3v2 text stays as it is, an ID3v1 "(n)" becomes the genre's name.

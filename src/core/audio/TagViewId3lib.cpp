@@ -1,4 +1,5 @@
 // The id3lib back end of TagView: ID3v2.2/2.3 tags, and ID3v1/Lyrics3 of files without ID3v2.
+#include "core/audio/CommentChoice.h"
 #include "core/audio/Id3File.h"
 #include "core/audio/Id3Iterators.h"
 #include "core/audio/Id3Text.h"
@@ -48,9 +49,14 @@ void collectWithId3lib(Id3File& file, TagView& view, bool withPictureData)
     // One walk over all frames for the private frame, pictures, lyrics and the summary.
     Id3TagIterator it(tag.CreateIterator());
     bool privateSeen = false;
+    std::vector<std::string> commentDescriptions, commentTexts;
     for (const ID3_Frame* frame = it->GetNext(); frame; frame = it->GetNext()) {
         ++view.frameCount;
         switch (frame->GetID()) {
+        case ID3FID_COMMENT:
+            commentDescriptions.push_back(id3FieldText(frame->GetField(ID3FN_DESCRIPTION)));
+            commentTexts.push_back(id3FrameText(frame));
+            break;
         case ID3FID_PRIVATE:
             if (!privateSeen && id3FieldText(frame->GetField(ID3FN_OWNER)) == kPrivateOwner) {
                 privateSeen = true;
@@ -83,6 +89,9 @@ void collectWithId3lib(Id3File& file, TagView& view, bool withPictureData)
             break;
         }
     }
+    const size_t comment = preferredComment(commentDescriptions);
+    if (comment < commentTexts.size())
+        t.kommentar = commentTexts[comment];
 }
 
 } // namespace rh

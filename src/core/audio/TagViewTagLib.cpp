@@ -1,5 +1,7 @@
-// The TagLib back end of TagView: ID3v2.4 tags, which id3lib cannot read. Only the tag's own
-// bytes are handed to TagLib; the MPEG data stays with id3lib.
+// The TagLib back end of TagView: ID3v2.4 tags, which id3lib cannot read, and tags with a
+// compressed frame, on which it crashes. Only the tag's own bytes are handed to TagLib; the
+// MPEG data stays with id3lib.
+#include "core/audio/CommentChoice.h"
 #include "core/audio/PrivateFrame.h"
 #include "core/audio/TagView.h"
 #include "core/base/TextHelpers.h"
@@ -78,6 +80,17 @@ void collectWithTagLib(std::string_view fileBytes, size_t tagSize, TagView& view
     t.kodiertVon = textOf(map, "TENC");
     t.origInterpret = textOf(map, "TOPE");
     t.url = textOf(map, "WXXX");
+
+    std::vector<std::string> commentDescriptions, commentTexts;
+    for (const TagLib::ID3v2::Frame* frame : tag->frameList("COMM")) {
+        if (const auto* comment = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame)) {
+            commentDescriptions.push_back(utf8(comment->description()));
+            commentTexts.push_back(utf8(comment->text()));
+        }
+    }
+    const size_t comment = preferredComment(commentDescriptions);
+    if (comment < commentTexts.size())
+        t.kommentar = commentTexts[comment];
 
     bool privateSeen = false;
     for (const TagLib::ID3v2::Frame* frame : tag->frameList()) {

@@ -71,13 +71,33 @@ std::string renderFailure(const std::optional<ReaderAnswer>& answer)
         return "Das Lesen der Datei ist abgebrochen (der Leseprozess ist ausgefallen)";
     switch (answer->rendering.status) {
     case RenderStatus::NotMpeg: return "Die Datei enthält keine MPEG-Audiodaten";
-    case RenderStatus::BadTag: return "Der ID3-Tag der Datei ist nicht lesbar";
+    case RenderStatus::BadTag:
+        return "Der ID3-Tag der Datei lässt sich nicht Frame für Frame lesen; die Datei bleibt unverändert";
     case RenderStatus::WouldLoseFrames:
-        return "Der ID3-Tag enthält Frames, die beim Schreiben verloren gingen; die Datei bleibt unverändert";
+        return "Der ID3-Tag enthält Frames, die beim Schreiben nicht unverändert blieben; die Datei bleibt unverändert";
+    case RenderStatus::UnknownVersion:
+        return "Der ID3-Tag hat eine unbekannte Version (nur ID3v2.2, 2.3 und 2.4 werden geschrieben); "
+               "die Datei bleibt unverändert";
+    case RenderStatus::NoV23Counterpart:
+        return "Der ID3v2.2-Tag enthält Frames ohne verlustfreie Entsprechung in ID3v2.3 ("
+             + answer->rendering.detail + "); die Datei bleibt unverändert";
     case RenderStatus::Unreadable:
     case RenderStatus::Ok: break;
     }
     return "Die Datei ist nicht lesbar";
+}
+
+// A file written, or one that already holds what the request asks for.
+TagWriteOutcome succeeded(const std::string& target)
+{
+    TagWriteOutcome done;
+    done.ok = true;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        done.fileSize = st.st_size;
+        done.modificationTime = st.st_mtim.tv_sec;
+    }
+    return done;
 }
 
 constexpr const char* kVerifyFailed = "Die geschriebene Datei stimmt nicht mit den Audiodaten überein; "
@@ -131,7 +151,15 @@ TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest
     if (r.layout.fileSize != bytes.size() || r.layout.audioStart > r.layout.audioEnd || r.layout.audioEnd > bytes.size())
         return failed(kChangedMeanwhile);
     const std::string_view audio = bytes.substr(r.layout.audioStart, r.layout.audioEnd - r.layout.audioStart);
-    const std::string_view tail = request.strip ? std::string_view() : bytes.substr(r.layout.audioEnd);
+    std::string tail = request.strip ? std::string() : std::string(bytes.substr(r.layout.audioEnd));
+    if (!r.id3v1.empty()) {
+        // The updated ID3v1 tag takes the place of the old one, the file's last 128 bytes.
+        if (r.id3v1.size() != 128 || tail.size() < 128 || tail.compare(tail.size() - 128, 3, "TAG") != 0)
+            return failed(kChangedMeanwhile);
+        tail.replace(tail.size() - 128, 128, r.id3v1);
+    }
+    if (bytes.substr(0, r.layout.audioStart) == r.tag && bytes.substr(r.layout.audioEnd) == tail)
+        return succeeded(target);
 
     AtomicFile out(target);
     out.write(r.tag.data(), r.tag.size());
@@ -147,14 +175,7 @@ TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest
     if (!out.commit())
         return failed(fileErrorText(out.error()));
 
-    TagWriteOutcome done;
-    done.ok = true;
-    struct stat after {};
-    if (::stat(target.c_str(), &after) == 0) {
-        done.fileSize = after.st_size;
-        done.modificationTime = after.st_mtim.tv_sec;
-    }
-    return done;
+    return succeeded(target);
 }
 
 } // namespace rh

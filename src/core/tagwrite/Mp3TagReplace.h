@@ -4,10 +4,11 @@
 // A reader worker renders the new ID3v2 tag (TagRender.h); this program never lets a tag
 // library write the user's file. The new file is built beside the old one: the new tag, the
 // exact audio bytes, and the tags at the end (ID3v1, APE, Lyrics3) unless the request strips
-// them. It is flushed to the disk, read again by a worker, and its audio part must have the
+// them, an ID3v1 tag as the worker updated it. It is flushed to the disk, read again by a worker, and its audio part must have the
 // old audio's checksum; only then does it take the old file's name by one rename, and the
 // folder is flushed. Any failure before that leaves the old file byte for byte as it was and
-// removes the temporary file.
+// removes the temporary file. A file that already holds what the request asks for is not
+// written at all.
 //
 // - A symbolic link stays a link; the file it points to is replaced.
 // - Mode and, where allowed, owner and group are kept.

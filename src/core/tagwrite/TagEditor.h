@@ -1,39 +1,23 @@
 #pragma once
-// The frame operations a tag write needs, over either tag library (id3lib for ID3v2.2/2.3 and
-// files without a tag, TagLib for ID3v2.4). applyTagWrite() holds the rules; the back ends
-// only move frames. Runs in a reader worker.
+// The rules of a tag write, applied to the frames of an ID3v2.3 or ID3v2.4 tag as our own walker
+// read them (Id3RawTag.h). Frames the request does not change stay byte for byte; the frames it
+// changes are made anew by our own encoder. Runs in a reader worker.
+#include "core/audio/Id3RawTag.h"
 #include "core/tagwrite/TagWriteRequest.h"
 
-#include <optional>
-#include <string>
+#include <string_view>
 
 namespace rh {
 
-enum class TextFrame { Title, Artist, Album, Genre, Year, Track };
+// The request without the fields whose value the file already holds (as this program reads
+// it): a field ticked but not changed leaves its frame alone.
+TagWriteRequest withoutUnchanged(const RawTag& tag, const TagWriteRequest& request);
 
-class TagEditor {
-public:
-    virtual ~TagEditor() = default;
-    // Removes every frame of the kind; adds one with the text when the text is not empty.
-    virtual void setText(TextFrame kind, const std::string& text) = 0;
-    // Removes every comment; adds one (language "ger", description "Rillenhof") when not empty.
-    virtual void setComment(const std::string& text) = 0;
-    // The data of the first private frame of our owner, if there is one.
-    virtual std::optional<std::string> ownPrivateData() = 0;
-    // Replaces the private frames of our owner (only those) by one with `data`.
-    virtual void setOwnPrivateData(const std::string& data) = 0;
-    virtual void removePictures() = 0;
-    virtual void addPicture(const PictureData& picture) = 0;
-    virtual void removeLyrics() = 0;
-    // Removes every lyrics frame and adds one with the text.
-    virtual void setLyrics(const std::string& text) = 0;
-    // Removes every frame outside the keep list (pictures, comments, private frames, album,
-    // title, artist, genre, year, track, lyrics).
-    virtual void keepListOnly() = 0;
-};
+// Applies the request, with the file's own fields merged into the private frame.
+void applyTagWrite(RawTag& tag, const TagWriteRequest& request);
 
-// Applies a request to a tag, with the file's own fields merged into the private frame.
-void applyTagWrite(TagEditor& tag, const TagWriteRequest& request);
+// True when the request may remove or replace frames with this identifier.
+bool requestTouches(const TagWriteRequest& request, std::string_view id);
 
 // True when the text can be written as ISO-8859-1 (and read back unchanged by readers that take
 // 8-bit frames as Windows-1252: so no C1 control characters either).

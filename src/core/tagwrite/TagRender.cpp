@@ -1,78 +1,83 @@
 #include "core/tagwrite/TagRender.h"
 
-#include "core/audio/Id3File.h"
+#include "core/audio/Id3RawTag.h"
 #include "core/base/MappedFile.h"
-#include "core/tagwrite/TagEditorId3lib.h"
-#include "core/tagwrite/TagEditorTagLib.h"
-#include "core/tagwrite/TagFrameIds.h"
+#include "core/tagwrite/Id3v1Update.h"
+#include "core/tagwrite/Id3v22Frames.h"
+#include "core/tagwrite/TagEditor.h"
 
 #include <algorithm>
 
 namespace rh {
 namespace {
 
-constexpr const char* kKeepList[] = {"APIC", "COMM", "PRIV", "TALB", "TIT2", "TPE1", "TCON", "TYER", "TRCK", "USLT"};
+// Room left for later writes when a tag grows.
+constexpr size_t kPaddingWhenGrowing = 1024;
 
-// The frames a request may remove or replace.
-bool touches(const TagWriteRequest& r, const std::string& id)
+// The old frame as the new tag must hold it, when the request leaves it alone.
+std::optional<RawFrame> expectedFrame(const RawTag& old, int origin)
 {
-    if (r.strip && std::find(std::begin(kKeepList), std::end(kKeepList), id) == std::end(kKeepList))
-        return true;
-    return (id == "TIT2" && r.title) || (id == "TPE1" && r.artist) || (id == "TALB" && r.album)
-        || (id == "COMM" && r.comment) || (id == "TCON" && r.genre) || ((id == "TYER" || id == "TDRC") && r.year)
-        || (id == "TRCK" && r.track) || (id == "PRIV" && r.hasOwnFields())
-        || (id == "APIC" && (r.picture || r.removePictures))
-        || (id == "USLT" && (r.removeLyrics || (r.lyrics && !r.lyrics->empty())));
+    const RawFrame& f = old.frames[static_cast<size_t>(origin)];
+    return old.major == 2 ? v23FrameOf(f) : std::optional<RawFrame>(f);
 }
 
-// Every plain user text frame of the old tag that the request leaves alone comes back with the
-// same texts: TagLib reads a TXXX without description as one whose text is its description.
-bool keepsUserTexts(const std::vector<TagFrame>& before, const std::vector<TagFrame>& after,
-                    const TagWriteRequest& request)
+bool sameFrame(const RawFrame& a, const RawFrame& b)
 {
-    std::vector<std::vector<std::string>> left;
-    for (const TagFrame& f : after)
-        if (f.id == "TXXX" && f.plain)
-            if (auto texts = userTextsOf(f.data))
-                left.push_back(std::move(*texts));
-    for (const TagFrame& f : before) {
-        if (f.id != "TXXX" || !f.plain || touches(request, f.id))
+    return a.id == b.id && a.status == b.status && a.format == b.format && a.data == b.data;
+}
+
+// True when the rendered tag holds the edited frames in their order, each untouched one byte
+// for byte as it was in the old tag, and no frame of the old tag is missing that the request
+// had no business removing.
+bool keepsEveryFrame(const RawTag& old, const RawTag& edited, std::string_view rendered, const TagWriteRequest& r)
+{
+    const RawTagRead again = readRawTag(rendered);
+    if (!again.tag || again.tag->frames.size() != edited.frames.size())
+        return false;
+    std::vector<bool> kept(old.frames.size(), false);
+    for (size_t i = 0; i < edited.frames.size(); ++i) {
+        const RawFrame& made = again.tag->frames[i];
+        const int origin = edited.frames[i].origin;
+        if (origin < 0) {
+            if (made.id != edited.frames[i].id || made.data != edited.frames[i].data)
+                return false;
             continue;
-        const auto texts = userTextsOf(f.data);
-        if (!texts)
-            continue;
-        const auto found = std::find(left.begin(), left.end(), *texts);
-        if (found == left.end())
+        }
+        const auto expected = expectedFrame(old, origin);
+        if (!expected || !sameFrame(*expected, made))
             return false;
-        left.erase(found);
+        kept[static_cast<size_t>(origin)] = true;
+    }
+    for (size_t i = 0; i < old.frames.size(); ++i) {
+        const auto expected = expectedFrame(old, static_cast<int>(i));
+        if (!kept[i] && !requestTouches(r, expected ? expected->id : old.frames[i].id))
+            return false;
     }
     return true;
 }
 
-// True when the rendered tag holds every frame of the old tag that the request leaves alone
-// (same version): id3lib reads frames it does not know (TSO2, TDRC in a v2.3 tag, …) but never
-// writes them back, TagLib mangles a TXXX without description. A file without an ID3v2 tag has
-// nothing to lose.
-bool keepsEveryFrame(std::string_view oldTag, std::string_view rendered, const TagWriteRequest& request)
+std::string joinedIds(const RawTag& tag)
 {
-    if (oldTag.empty())
-        return true;
-    const auto before = framesOf(oldTag);
-    const auto after = rendered.empty() ? std::optional<std::vector<TagFrame>>(std::in_place) : framesOf(rendered);
-    if (!before || !after || (!rendered.empty() && rendered[3] != oldTag[3]))
-        return false;
-    std::vector<std::string> left;
-    for (const TagFrame& f : *after)
-        left.push_back(f.id);
-    for (const TagFrame& f : *before) {
-        if (touches(request, f.id))
+    std::string out;
+    for (const RawFrame& f : tag.frames) {
+        if (f.id.size() == 4 || out.find(f.id) != std::string::npos)
             continue;
-        const auto found = std::find(left.begin(), left.end(), f.id);
-        if (found == left.end())
-            return false;
-        left.erase(found);
+        out += (out.empty() ? "" : ", ") + f.id;
     }
-    return keepsUserTexts(*before, *after, request);
+    return out;
+}
+
+bool changesTails(const TagWriteRequest& r)
+{
+    return r.title || r.artist || r.album || r.year || r.comment || r.track || r.genre;
+}
+
+TagRendering refused(TagRendering out, RenderStatus status, std::string detail = {})
+{
+    out.status = status;
+    out.tag.clear();
+    out.detail = std::move(detail);
+    return out;
 }
 
 } // namespace
@@ -80,36 +85,56 @@ bool keepsEveryFrame(std::string_view oldTag, std::string_view rendered, const T
 TagRendering renderTag(const std::string& nativePath, const TagWriteRequest& request)
 {
     TagRendering out;
-    Id3File file;
+    MappedFile file;
     if (!file.open(nativePath))
         return out;
-    out.layout = mp3LayoutOf(file.bytes());
-    if (!out.layout.isMpeg) {
-        out.status = RenderStatus::NotMpeg;
+    const std::string_view bytes = file.bytes();
+    out.layout = mp3LayoutOf(bytes);
+    if (!out.layout.isMpeg)
+        return refused(out, RenderStatus::NotMpeg);
+    const std::string_view oldTag = bytes.substr(0, out.layout.audioStart);
+
+    RawTag old;
+    if (!oldTag.empty()) {
+        const RawTagRead read = readRawTag(oldTag);
+        if (!read.tag)
+            return refused(out, read.problem == RawTagProblem::UnknownVersion ? RenderStatus::UnknownVersion
+                                                                              : RenderStatus::BadTag);
+        old = *read.tag;
+    }
+    RawTag edited = old.major == 2 ? convertedToV23(old) : old;
+    const TagWriteRequest r = withoutUnchanged(edited, request);
+    applyTagWrite(edited, r);
+
+    const bool hasId3v1 = out.layout.audioEnd + 128 <= bytes.size() && bytes.substr(bytes.size() - 128, 3) == "TAG";
+    if (hasId3v1 && !r.strip && changesTails(r)) {
+        const std::string_view oldV1 = bytes.substr(bytes.size() - 128);
+        const std::string newV1 = updatedId3v1(oldV1, r);
+        if (newV1 != oldV1)
+            out.id3v1 = newV1;
+    }
+    if (r.isEmpty() && out.id3v1.empty()) {
+        out.tag = std::string(oldTag); // nothing to change: the file stays as it is
+        out.status = RenderStatus::Ok;
         return out;
     }
-    const std::string_view oldTag = file.bytes().substr(0, out.layout.audioStart);
-    if (!file.isId3v24()) {
-        TagEditorId3lib editor(file.tag());
-        applyTagWrite(editor, request);
-        out.tag = editor.render();
-        if (keepsEveryFrame(oldTag, out.tag, request)) {
-            out.status = RenderStatus::Ok;
-            return out;
-        }
-    }
-    // id3lib cannot read ID3v2.4 (it would write the tag back empty): TagLib keeps it v2.4. A
-    // v2.2/2.3 tag that id3lib would not render whole goes through TagLib as well, as v2.3.
-    TagEditorTagLib editor(oldTag, file.isId3v24() ? 4 : 3);
-    if (!editor.isValid()) {
-        out.status = RenderStatus::BadTag;
+    const std::string lost = joinedIds(edited);
+    if (!lost.empty())
+        return refused(out, RenderStatus::NoV23Counterpart, lost);
+    if (edited.frames.empty()) {
+        out.status = RenderStatus::Ok; // no frame left: the file keeps no ID3v2 tag
         return out;
     }
-    applyTagWrite(editor, request);
-    out.tag = editor.render();
-    const bool comparable = file.hasId3v2() && oldTag.size() > 3 && oldTag[3] != 2 && frameIdsOf(oldTag);
-    out.status = comparable && !keepsEveryFrame(oldTag, out.tag, request)
-               ? RenderStatus::WouldLoseFrames : RenderStatus::Ok;
+    // The tag keeps its size where the new frames fit, so that most writes move nothing.
+    std::string rendered = renderRawTag(edited, 0);
+    if (!rendered.empty() && rendered.size() > oldTag.size())
+        rendered = renderRawTag(edited, rendered.size() + kPaddingWhenGrowing);
+    else if (!rendered.empty())
+        rendered = renderRawTag(edited, oldTag.size());
+    if (rendered.empty() || !keepsEveryFrame(old, edited, rendered, r))
+        return refused(out, RenderStatus::WouldLoseFrames);
+    out.tag = std::move(rendered);
+    out.status = RenderStatus::Ok;
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "core/tagwrite/TagWriteRun.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,7 +75,7 @@ TEST_F(Mp3TagWrite, IndependentReaderSeesTheWrittenTextsAndForeignFramesSurvive)
     EXPECT_EQ(seen.at("TPE1"), "Müller & Söhne");
     EXPECT_EQ(seen.at("enc:TPE1"), "0"); // ISO-8859-1
     EXPECT_EQ(seen.at("COMM:Rillenhof:ger"), "Kommentar €");
-    EXPECT_EQ(seen.count("COMM:x:eng"), 0u);
+    EXPECT_EQ(seen.at("COMM:x:eng"), "alter Kommentar"); // another program's comment stays
     const std::string own = privateData({"Stra\xDF" "e", "", "", "\xEF\xBB\xBF東京 user", "", "", "", ""});
     EXPECT_EQ(seen.at("PRIV:Rillenhof"), hexOf(own));
     EXPECT_EQ(seen.count("PRIV:Rillenhof#2"), 0u);
@@ -129,7 +130,7 @@ TEST_F(Mp3TagWrite, AudioBytesStayWhetherTheTagGrowsShrinksOrIsNew)
     }
 }
 
-TEST_F(Mp3TagWrite, Id3v1StaysUnlessStrippedWhichAlsoDropsFramesOutsideTheKeepList)
+TEST_F(Mp3TagWrite, Id3v1TakesTheNewValuesUnlessStrippedWhichAlsoDropsFramesOutsideTheKeepList)
 {
     for (const bool strip : {false, true}) {
         const std::string path = mp3(strip ? "strip.mp3" : "keep.mp3", 3, {"TIT2=alt", "TPE2=Band", "TCOM=Komponist"});
@@ -143,7 +144,14 @@ TEST_F(Mp3TagWrite, Id3v1StaysUnlessStrippedWhichAlsoDropsFramesOutsideTheKeepLi
         const auto seen = readWithMutagen(path);
         EXPECT_EQ(seen.at("TIT2"), "neu");
         EXPECT_EQ(seen.at("audio_md5"), before.at("audio_md5"));
-        EXPECT_EQ(seen.at("id3v1"), strip ? "none" : before.at("id3v1"));
+        if (strip) {
+            EXPECT_EQ(seen.at("id3v1"), "none");
+        } else {
+            // Players that read only ID3v1 see the new title; the rest of it stays.
+            std::string expected = before.at("id3v1");
+            expected.replace(6, 60, hexOf("neu" + std::string(27, '\0')));
+            EXPECT_EQ(seen.at("id3v1"), expected);
+        }
         EXPECT_EQ(seen.count("TPE2"), strip ? 0u : 1u);
         EXPECT_EQ(seen.count("TCOM"), strip ? 0u : 1u);
     }
@@ -170,35 +178,26 @@ TEST_F(Mp3TagWrite, Id3v24StaysId3v24WithTheNewTexts)
     EXPECT_EQ(seen.at("audio_md5"), before.at("audio_md5"));
 }
 
-// TagLib, which renders ID3v2.4 tags, reads a user text frame without description as one whose
-// text is its description: such a tag is refused and the file left as it was. With a
-// description the frame comes through.
-TEST_F(Mp3TagWrite, UserTextFramesComeThroughOrTheWriteIsRefused)
+// User text frames come through unaltered, also one without description (which TagLib would
+// read with its text as description).
+TEST_F(Mp3TagWrite, UserTextFramesComeThroughInId3v24)
 {
-    struct Case {
-        const char* frame;
-        bool written;
-    };
-    for (const Case c : {Case {"TXXX=ohne Beschreibung", false}, Case {"TXXX=REPLAYGAIN_TRACK_GAIN|-3 dB", true}}) {
-        SCOPED_TRACE(c.frame);
+    for (const char* frame : {"TXXX=ohne Beschreibung", "TXXX=REPLAYGAIN_TRACK_GAIN|-3 dB"}) {
+        SCOPED_TRACE(frame);
         rhtest::TempDir dir;
         const std::string path = dir.write("v24.mp3", *s_audio);
-        rhtest::tagWithMutagen(path, 4, {"TIT2=alt", c.frame});
-        const std::string original = readFile(path);
-        const auto before = readWithMutagen(path);
+        rhtest::tagWithMutagen(path, 4, {"TIT2=alt", frame});
+        auto before = readWithMutagen(path);
         TagWriteRequest r;
         r.title = "neu";
         const auto outcome = write(path, r);
-        EXPECT_EQ(outcome.ok, c.written) << outcome.reason;
+        ASSERT_TRUE(outcome.ok) << outcome.reason;
         EXPECT_EQ(rhtest::folderEntries(dir.str()), std::vector<std::string> {"v24.mp3"});
-        if (!c.written) {
-            EXPECT_FALSE(outcome.reason.empty());
-            EXPECT_EQ(readFile(path), original);
-            continue;
-        }
-        const auto seen = readWithMutagen(path);
+        auto seen = readWithMutagen(path);
         EXPECT_EQ(seen.at("TIT2"), "neu");
-        EXPECT_EQ(seen.at("TXXX:REPLAYGAIN_TRACK_GAIN"), before.at("TXXX:REPLAYGAIN_TRACK_GAIN"));
+        seen.erase("TIT2");
+        before.erase("TIT2");
+        EXPECT_EQ(seen, before);
     }
 }
 
@@ -414,6 +413,65 @@ TEST_F(Mp3TagWrite, ManyRowsSideBySideKeepEachRowsOwnResult)
         else { // the missing files up to the stop, and maybe one in hand after it
             ASSERT_GE(listed.size(), failed.size());
             EXPECT_TRUE(std::equal(failed.begin(), failed.end(), listed.begin())) << listed.size();
+        }
+    }
+}
+
+// A write changes what the user changed and nothing else: a ticked field that holds the file's
+// value leaves its frame alone, a track keeps its total, another program's comment stays, the
+// comment the file shows keeps its language and description, no empty private frame is added,
+// lyrics get a real language, and a new picture replaces only the first picture of its type (a
+// front cover when the file's only picture is one).
+TEST_F(Mp3TagWrite, WriteChangesOnlyWhatTheUserChanged)
+{
+    const PictureData png {"image/png", "Cover", "\x89PNG\r\n\x1A\n" + std::string(62, 'p')};
+    struct Case {
+        const char* name;
+        std::vector<std::string> frames;
+        std::function<void(TagWriteRequest&)> ask;
+        std::vector<std::pair<std::string, const char*>> expected; // nullptr: no such frame
+        bool byteIdentical = false;
+    };
+    const Case cases[] = {
+        {"track-same", {"TIT2=alt", "TRCK=1/12"}, [](TagWriteRequest& r) { r.title = "alt"; r.track = 1; },
+         {{"TRCK", "1/12"}}, true},
+        {"track-new", {"TRCK=1/12"}, [](TagWriteRequest& r) { r.track = 3; }, {{"TRCK", "3/12"}}},
+        {"comment", {"COMM=|deu|alt", "COMM=iTunNORM|eng|0000 1111"}, [](TagWriteRequest& r) { r.comment = "neu"; },
+         {{"COMM::deu", "neu"}, {"COMM:iTunNORM:eng", "0000 1111"}, {"COMM:Rillenhof:ger", nullptr}}},
+        {"comment-foreign-only", {"COMM=iTunNORM|eng|0000"}, [](TagWriteRequest& r) { r.comment = "neu"; },
+         {{"COMM:Rillenhof:ger", "neu"}, {"COMM:iTunNORM:eng", "0000"}}},
+        {"own-fields-empty", {"TIT2=alt"}, [](TagWriteRequest& r) { r.own.fill(std::string()); },
+         {{"PRIV:Rillenhof", nullptr}}, true},
+        {"lyrics-new", {"TIT2=alt"}, [](TagWriteRequest& r) { r.lyrics = "la la"; },
+         {{"USLT", "la la"}, {"lang:USLT", "deu"}}},
+        {"lyrics-keep-language", {"USLT=eng|alt"}, [](TagWriteRequest& r) { r.lyrics = "neu"; },
+         {{"USLT", "neu"}, {"lang:USLT", "eng"}}},
+        {"picture-front-cover", {"APICTYPES=3"}, [&](TagWriteRequest& r) { r.picture = png; },
+         {{"APIC:Cover", "image/png|3|Cover|70"}, {"APIC:Bild 0", nullptr}}},
+        {"picture-several", {"APICTYPES=3,0,4,0"}, [&](TagWriteRequest& r) { r.picture = png; },
+         {{"APIC:Cover", "image/png|0|Cover|70"}, {"APIC:Bild 0", "image/png|3|Bild 0|70"}, {"APIC:Bild 1", nullptr},
+          {"APIC:Bild 2", "image/png|4|Bild 2|70"}, {"APIC:Bild 3", "image/png|0|Bild 3|70"}}},
+        {"pictures-removed", {"APICTYPES=3,4"}, [](TagWriteRequest& r) { r.removePictures = true; },
+         {{"APIC:Bild 0", nullptr}, {"APIC:Bild 1", nullptr}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = mp3(std::string(c.name) + ".mp3", 3, c.frames);
+        const std::string original = readFile(path);
+        TagWriteRequest r;
+        c.ask(r);
+        const auto outcome = write(path, r);
+        ASSERT_TRUE(outcome.ok) << outcome.reason;
+        if (c.byteIdentical) {
+            EXPECT_EQ(readFile(path), original);
+        }
+        const auto seen = readWithMutagen(path);
+        for (const auto& [key, value] : c.expected) {
+            if (value) {
+                EXPECT_EQ(seen.count(key) ? seen.at(key) : "<keiner>", value) << key;
+            } else {
+                EXPECT_EQ(seen.count(key), 0u) << key;
+            }
         }
     }
 }
