@@ -94,8 +94,11 @@ IniDocument IniDocument::parse(std::string_view bytes)
         bytes.remove_prefix(kByteOrderMark.size());
 
     // The first line end tells the file's; only in a CRLF file is a CR before the LF part of
-    // the line end. Any other CR belongs to its line and is written back as it was.
-    if (const size_t nl = bytes.find('\n'); nl != std::string_view::npos && nl > 0 && bytes[nl - 1] == '\r')
+    // the line end. Any other CR belongs to its line and is written back as it was. A file of
+    // one line ending in CR without the LF is cut after its CR: written back with a line end,
+    // it would be a CRLF file.
+    const size_t firstLf = bytes.find('\n');
+    if (firstLf == std::string_view::npos ? bytes.ends_with('\r') : firstLf > 0 && bytes[firstLf - 1] == '\r')
         doc.m_lineEnd = "\r\n";
     const bool crlf = doc.m_lineEnd == "\r\n";
 

@@ -77,6 +77,18 @@ TEST(IniDocument, ElsewhereALineThatIsNotUtf8KeepsItsBytes)
     }
 }
 
+TEST(IniDocument, SavingWhatWasLoadedGivesTheSameBytes)
+{
+    // After one save (which may add the last line end, a byte-order mark, or turn
+    // Windows-1252 into UTF-8), every further load and save keeps the bytes.
+    for (const std::string text : {"[Rillenhof]\nVersion=2\n; Notiz\r\r\n", "[Rillenhof]\r\n; Notiz\r\r\n",
+                                   "[Kopieren]\nZiel=/m/a\rb\n", "[hz\xD2]\r", "[A]\r\nk=\xE9\r\nx=\xC3\xA9\n"}) {
+        SCOPED_TRACE(text);
+        const std::string saved = IniDocument::parse(text).render();
+        EXPECT_EQ(IniDocument::parse(saved).render(), saved);
+    }
+}
+
 TEST(IniDocument, WritesChangeOnlyTheirLine)
 {
     const std::string text = "; Einstellungen\r\n[Rillenhof]\r\nVersion=1\r\n; Rand\r\nLEFT=3\r\n\r\n[Debug]\r\nDebug=0\r\n";
