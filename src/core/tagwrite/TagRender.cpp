@@ -67,7 +67,7 @@ std::string joinedIds(const RawTag& tag)
     return out;
 }
 
-bool changesTails(const TagWriteRequest& r)
+bool touchesId3v1Fields(const TagWriteRequest& r)
 {
     return r.title || r.artist || r.album || r.year || r.comment || r.track || r.genre;
 }
@@ -107,7 +107,7 @@ TagRendering renderTag(const std::string& nativePath, const TagWriteRequest& req
     applyTagWrite(edited, r);
 
     const bool hasId3v1 = out.layout.audioEnd + 128 <= bytes.size() && bytes.substr(bytes.size() - 128, 3) == "TAG";
-    if (hasId3v1 && !r.strip && changesTails(r)) {
+    if (hasId3v1 && !r.strip && touchesId3v1Fields(r)) {
         const std::string_view oldV1 = bytes.substr(bytes.size() - 128);
         const std::string newV1 = updatedId3v1(oldV1, r);
         if (newV1 != oldV1)
