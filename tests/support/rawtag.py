@@ -103,6 +103,8 @@ CASES = {
     "v24-flags": lambda: tag(4, frame24("TIT2", latin("alt")) + frame24("TPE2", b"\x07" + latin("Gruppe"), b"\0\x40")
                              + frame24("TCOM", b"\x81" + b"\x13\x37geheim", b"\0\x04")),
     "compressed": case_compressed,
+    "v24-zero-size": lambda: tag(4, frame24("TENC", b"") + frame24("TIT2", latin("alt"))
+                                 + frame24("TPE1", utf8_text("Nach leerem Frame")) + frame24("TALB", latin("Album"))),
     "v21": lambda: b"ID3\x01\x00\x00" + syncsafe(20) + frame23("TIT2", latin("alt")) + b"\0" * 7,
 }
 

@@ -40,8 +40,10 @@ void collectTag(Id3File& file, TagView& view, bool withPictureData)
         collectWithTagLib(file.bytes(), file.id3v2Size(), view, withPictureData);
     else
         collectWithId3lib(file, view, withPictureData);
-    if (!file.readsWithTagLib() && file.rawTag())
-        repairUnmarkedUtf16(*file.rawTag(), view.texts);
+    if (file.rawTag()) {
+        repairMisreadTexts(*file.rawTag(), view.texts);
+        view.hasTcon = view.hasTcon || !view.texts.genre.empty();
+    }
     if (file.hasId3v1())
         mergeId3v1(file.bytes(), file.hasId3v2(), view);
     // The genre: an ID3v2 text stays as it is, an ID3v1 "(n)" becomes the genre's name.

@@ -1,6 +1,8 @@
 #include "core/tagwrite/Id3v1Update.h"
 
 #include "core/audio/Id3Tables.h"
+#include "core/audio/Id3v1.h"
+#include "core/base/TextHelpers.h"
 #include "core/base/Text.h"
 
 namespace rh {
@@ -61,6 +63,30 @@ std::string updatedId3v1(std::string_view old, const TagWriteRequest& r)
     if (r.genre)
         tag[kGenre] = static_cast<char>(genreByte(genreText(*r.genre, false)));
     return tag;
+}
+
+TagWriteRequest withoutId3v1Values(const TagWriteRequest& request, std::string_view v1,
+                                   const std::function<bool(std::string_view id)>& hasFrame)
+{
+    TagWriteRequest r = request;
+    const auto tag = readId3v1(v1);
+    if (!tag)
+        return r;
+    const auto dropText = [&](std::optional<std::string>& wanted, std::string_view id, const std::string& value) {
+        if (wanted && !hasFrame(id) && *wanted == value)
+            wanted.reset();
+    };
+    dropText(r.title, "TIT2", tag->title);
+    dropText(r.artist, "TPE1", tag->artist);
+    dropText(r.album, "TALB", tag->album);
+    dropText(r.comment, "COMM", tag->comment);
+    dropText(r.genre, "TCON", genreText("(" + std::to_string(tag->genre) + ")", false));
+    if (r.year && !hasFrame("TYER") && !hasFrame("TDRC")
+        && *r.year == (tag->year.empty() ? -1 : leadingNumber(tag->year)))
+        r.year.reset();
+    if (r.track && !hasFrame("TRCK") && *r.track == tag->track)
+        r.track.reset();
+    return r;
 }
 
 } // namespace rh

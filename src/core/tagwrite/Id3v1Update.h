@@ -3,6 +3,7 @@
 // keep showing the old texts.
 #include "core/tagwrite/TagWriteRequest.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,11 @@ namespace rh {
 // sizes; a genre not in the ID3v1 list becomes 255, none). Equal to `old` when the request
 // holds none of these.
 std::string updatedId3v1(std::string_view old, const TagWriteRequest& request);
+
+// The request without the fields whose value came from the file's ID3v1 tag `v1` (the reader
+// takes those where the ID3v2 tag has no frame): an unchanged row adds no ID3v2 frame for them.
+// `hasFrame` tells whether the ID3v2 tag has a frame with that identifier.
+TagWriteRequest withoutId3v1Values(const TagWriteRequest& request, std::string_view v1,
+                                   const std::function<bool(std::string_view id)>& hasFrame);
 
 } // namespace rh

@@ -21,6 +21,8 @@ constexpr IdPair kSameData[] = {
     {"WXX", "WXXX"}, {"COM", "COMM"}, {"ULT", "USLT"}, {"UFI", "UFID"}, {"CNT", "PCNT"}, {"POP", "POPM"},
     {"RVA", "RVAD"}, {"EQU", "EQUA"}, {"MCI", "MCDI"}, {"ETC", "ETCO"}, {"MLL", "MLLT"}, {"STC", "SYTC"},
     {"SLT", "SYLT"}, {"REV", "RVRB"}, {"GEO", "GEOB"}, {"BUF", "RBUF"}, {"CRA", "AENC"},
+    // iTunes' frames (compilation, sort orders), which it writes in both versions
+    {"TCP", "TCMP"}, {"TST", "TSOT"}, {"TSA", "TSOA"}, {"TSP", "TSOP"}, {"TS2", "TSO2"}, {"TSC", "TSOC"},
 };
 
 struct PictureFormat {

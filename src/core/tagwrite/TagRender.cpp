@@ -67,7 +67,7 @@ std::string joinedIds(const RawTag& tag)
     return out;
 }
 
-bool changesTails(const TagWriteRequest& r)
+bool touchesId3v1Fields(const TagWriteRequest& r)
 {
     return r.title || r.artist || r.album || r.year || r.comment || r.track || r.genre;
 }
@@ -103,11 +103,15 @@ TagRendering renderTag(const std::string& nativePath, const TagWriteRequest& req
         old = *read.tag;
     }
     RawTag edited = old.major == 2 ? convertedToV23(old) : old;
-    const TagWriteRequest r = withoutUnchanged(edited, request);
+    const bool hasId3v1 = out.layout.audioEnd + 128 <= bytes.size() && bytes.substr(bytes.size() - 128, 3) == "TAG";
+    TagWriteRequest r = withoutUnchanged(edited, request);
+    if (hasId3v1)
+        r = withoutId3v1Values(r, bytes.substr(bytes.size() - 128), [&](std::string_view id) {
+            return std::any_of(edited.frames.begin(), edited.frames.end(), [&](const RawFrame& f) { return f.id == id; });
+        });
     applyTagWrite(edited, r);
 
-    const bool hasId3v1 = out.layout.audioEnd + 128 <= bytes.size() && bytes.substr(bytes.size() - 128, 3) == "TAG";
-    if (hasId3v1 && !r.strip && changesTails(r)) {
+    if (hasId3v1 && !r.strip && touchesId3v1Fields(r)) {
         const std::string_view oldV1 = bytes.substr(bytes.size() - 128);
         const std::string newV1 = updatedId3v1(oldV1, r);
         if (newV1 != oldV1)

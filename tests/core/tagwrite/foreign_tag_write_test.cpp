@@ -142,10 +142,10 @@ TEST_F(ForeignTagWrite, Id3v22PictureBecomesAnId3v23PictureWithItsBytes)
     EXPECT_EQ(picture(after), expected);
 }
 
-// id3lib crashes on a compressed frame: such a file is read through TagLib. And id3lib reads
-// UTF-16 texts without byte order mark byte-swapped when they were written little-endian: the
-// reader takes those from its own reading of the frame, so that a write of unchanged rows
-// never puts the garbage back.
+// id3lib crashes on a compressed frame: such a file is read through TagLib. Texts the libraries
+// misread (UTF-16 without byte order mark, UTF-8 in ID3v2.3, frames after one of size 0) are
+// taken from the reader's own reading of the frame, so that a write of unchanged rows never
+// puts the misreading back into the file.
 TEST_F(ForeignTagWrite, ReaderTakesCompressedFramesAndUnmarkedUtf16)
 {
     struct Case {
@@ -153,7 +153,13 @@ TEST_F(ForeignTagWrite, ReaderTakesCompressedFramesAndUnmarkedUtf16)
         const char* artist;
         const char* album;
     };
-    for (const Case c : {Case {"compressed", "Komprimiert äöü", ""}, Case {"utf16-no-bom", "Roger Subirana", "XII"}}) {
+    const Case cases[] = {
+        {"compressed", "Komprimiert äöü", ""},
+        {"utf16-no-bom", "Roger Subirana", "XII"},
+        {"utf8-in-v23", "Müller 東京", "Straße"}, // id3lib reads no UTF-8 before ID3v2.4
+        {"v24-zero-size", "Nach leerem Frame", "Album"}, // TagLib stops at a frame of size 0
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         const std::string path = mp3(std::string(c.tag) + ".mp3");
         putRawTag(path, c.tag);

@@ -475,3 +475,22 @@ TEST_F(Mp3TagWrite, WriteChangesOnlyWhatTheUserChanged)
         }
     }
 }
+
+// A file with only an ID3v1 tag shows that tag's values; writing them back unchanged adds no
+// ID3v2 tag and leaves the file as it was.
+TEST_F(Mp3TagWrite, Id3v1ValuesWrittenBackUnchangedLeaveTheFileAlone)
+{
+    const std::string path = mp3("nur-v1.mp3");
+    rhtest::tagWithMutagen(path, 1, {"V1=Titel v1|Interpret v1|17"});
+    const std::string original = readFile(path);
+    TagWriteRequest r;
+    r.title = "Titel v1";
+    r.artist = "Interpret v1";
+    r.album = "";
+    r.comment = "";
+    r.genre = "Rock";
+    r.year = 1999;
+    r.track = 7;
+    ASSERT_TRUE(write(path, r).ok);
+    EXPECT_EQ(readFile(path), original);
+}

@@ -132,3 +132,23 @@ TEST(TagFrames, Id3v1TakesTheNewValuesAsFarAsItCan)
 }
 
 } // namespace
+
+namespace {
+
+// Readers undo an unsynchronised ID3v2.4 tag's scheme on every frame (mutagen) or only on the
+// frames flagged so (TagLib): a frame this program adds to such a tag is both.
+TEST(TagFrames, NewFrameInAnUnsynchronisedId3v24TagIsUnsynchronisedToo)
+{
+    rh::RawTag tag;
+    tag.major = 4;
+    tag.flags = 0x80;
+    rh::TagWriteRequest r;
+    r.title = "\xC3\xBF\xC3\xA0"; // "ÿà": the bytes FF E0 in ISO-8859-1
+    rh::applyTagWrite(tag, r);
+    ASSERT_EQ(tag.frames.size(), 1u);
+    EXPECT_EQ(tag.frames[0].format, 0x02);
+    EXPECT_EQ(tag.frames[0].data, "\0\xFF\0\xE0"s);
+    EXPECT_EQ(rh::frameContent(tag.frames[0], 4), "\0\xFF\xE0"s);
+}
+
+} // namespace
