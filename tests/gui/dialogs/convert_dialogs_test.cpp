@@ -173,8 +173,8 @@ TEST(MP3EncoderDialog, ConvertsTheScopeAndListsWhatCouldNotBeConverted)
     rhtest::answerMessageBox("Ja"); // create the folder; the progress window then runs by itself
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_TRUE(fs::exists(out + "/a.MP3"));
-    EXPECT_TRUE(fs::exists(out + "/c.MP3"));
+    EXPECT_TRUE(fs::exists(out + "/a.mp3"));
+    EXPECT_TRUE(fs::exists(out + "/c.mp3"));
     EXPECT_EQ(errors.title, std::string(rh::loadString(346)));
     EXPECT_EQ(errors.paths, std::vector<std::string> {dir.file("q/b.wma")});
 }
