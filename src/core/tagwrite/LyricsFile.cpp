@@ -1,6 +1,6 @@
 #include "core/tagwrite/LyricsFile.h"
 
-#include "core/base/Text.h"
+#include "core/base/TextFile.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -21,10 +21,7 @@ LyricsLoad loadLyricsFile(const std::string& nativePath)
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad() || bytes.size() > kMostLyricsFileBytes)
         return out;
-    std::string_view view = bytes;
-    if (view.substr(0, 3) == "\xEF\xBB\xBF")
-        view.remove_prefix(3);
-    out.text = isValidUtf8(view) ? std::string(view) : cp1252ToUtf8(bytes);
+    out.text = textFileToUtf8(bytes);
     return out;
 }
 
