@@ -52,11 +52,6 @@ std::optional<SubstitutedPrefix> substituteDirectory(const CProjektData& paramet
     return std::nullopt;
 }
 
-bool applyDirectorySubstitution(const CProjektData& parameters, std::string& path)
-{
-    return substituteDirectory(parameters, path).has_value();
-}
-
 std::string resolveAudioPath(const CProjektData& parameters, std::string_view storedPath)
 {
     std::string path(storedPath);

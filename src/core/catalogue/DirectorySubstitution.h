@@ -18,9 +18,7 @@ struct SubstitutedPrefix {
 // Replaces, in place, the first occurrence of the old prefix of the first active entry
 // whose old prefix occurs anywhere in the path (compared in the code page's upper case) by
 // its new prefix. Entries with an empty old prefix are skipped; at most one substitution is
-// made. Returns whether one was made.
-bool applyDirectorySubstitution(const CProjektData& parameters, std::string& path);
-// The same, telling where the new prefix went.
+// made. Returns where the new prefix went, or nothing when no substitution was made.
 std::optional<SubstitutedPrefix> substituteDirectory(const CProjektData& parameters, std::string& path);
 
 // The stored path as a native path of this system: the substitution first, then the

@@ -53,7 +53,7 @@ TEST(DirectorySubstitution, RuleCases)
     };
     for (const auto& c : cases) {
         std::string path = c.path;
-        EXPECT_EQ(applyDirectorySubstitution(c.params, path), c.substituted) << c.name;
+        EXPECT_EQ(substituteDirectory(c.params, path).has_value(), c.substituted) << c.name;
         EXPECT_EQ(path, c.expected) << c.name;
     }
 }
@@ -64,8 +64,11 @@ TEST(DirectorySubstitution, LengthChangingCaseFoldKeepsTheRestOfThePath)
     // characters that matched, not a byte count taken from the upper-case text.
     const auto p = parameters({{"ſong", "Lied", true}});
     std::string path = "/Musik/ſong/ſong.mp3";
-    ASSERT_TRUE(applyDirectorySubstitution(p, path));
+    const auto prefix = substituteDirectory(p, path);
+    ASSERT_TRUE(prefix);
     EXPECT_EQ(path, "/Musik/Lied/ſong.mp3");
+    EXPECT_EQ(prefix->begin, 7u);
+    EXPECT_EQ(prefix->end, 11u);
 }
 
 TEST(DirectorySubstitution, CountIsTheShorterTextList)
@@ -75,7 +78,7 @@ TEST(DirectorySubstitution, CountIsTheShorterTextList)
     p.m_listNeu = {"B"};
     p.m_listAktiv = {1, 1};
     std::string path = "/MUSIK/x";
-    EXPECT_FALSE(applyDirectorySubstitution(p, path));
+    EXPECT_FALSE(substituteDirectory(p, path));
 }
 
 TEST(DirectorySubstitution, ResolvedPathTable)
