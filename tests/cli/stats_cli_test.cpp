@@ -155,12 +155,12 @@ TEST_F(StatsCli, TablesAndRowScope)
     const rhtest::ProcessResult r = runCli({"stats", m_path, "--markierte"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Übersicht\n  Zeilen             2\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\nJahrzehnte\n               Zeilen  Anteil  Spielzeit\n"
-                         "  1960er            1  50,0 %    0:00:00\n"
-                         "  2000er            1  50,0 %    0:14:09\n"),
+    EXPECT_NE(r.out.find("\nJahrzehnte\n          Zeilen  Anteil  Spielzeit\n"
+                         "  1960er       1  50,0 %    0:00:00\n"
+                         "  2000er       1  50,0 %    0:14:09\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("  unbekannt     1  50,0 %    0:14:09\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  unbekannt       1  50,0 %    0:14:09\n"), std::string::npos) << r.out;
 
     EXPECT_EQ(runCli({"stats", m_path, "--jahr-von", "19"}).exitCode, 1); // the scope's checks hold
     EXPECT_EQ(runCli({"stats", m_path, "--unbekannt"}).exitCode, 1);
