@@ -40,6 +40,7 @@ enum Id : int {
     TagDumpWindow = 32801,
     PlayerWindow = 32784,
     SavePicture = 32782,
+    StatisticsWindow = 32870,
 
     // Anwendungsdarstellung: the styles, then the colour schemes of the submenu
     StyleClassic = 510,

@@ -22,7 +22,7 @@ bool typeAllowed(int32_t typ, const SearchFileTypes& types)
     case DATEITYP_MIDI: return types.midi;
     case DATEITYP_WMA: return types.wma;
     case DATEITYP_M4A: return types.m4a;
-    default: return true; // files of unknown type are always tested
+    default: return types.unbekannt; // on, unless a search names one type alone
     }
 }
 
@@ -44,8 +44,11 @@ std::optional<SearchCriteriaError> checkSearchCriteria(const SearchCriteria& cri
 
 int searchYear(const std::string& field) { return field.empty() ? -1 : leadingNumber(field); }
 
+int searchBitRate(const std::string& field) { return field.empty() ? -1 : std::max(0, leadingNumber(field)); }
+
 RecordMatcher::RecordMatcher(const SearchCriteria& c)
     : m_scope(c.scope), m_types(c.fileTypes), m_von(searchYear(c.jahrVon)), m_bis(searchYear(c.jahrBis)),
+      m_rateVon(searchBitRate(c.bitRateVon)), m_rateBis(searchBitRate(c.bitRateBis)), m_coding(c.coding),
       m_invert(c.umdrehen)
 {
     const uint32_t poolSize = TextPool::size();
@@ -79,7 +82,8 @@ RecordMatcher::RecordMatcher(const SearchCriteria& c)
     // AND and OR give the same result in any order: the shared fields, each decided once
     // per distinct text, are tested first.
     std::stable_partition(m_texts.begin(), m_texts.end(), [](const TextCriterion& t) { return !t.byPoolId.empty(); });
-    m_criteriaCount = static_cast<int>(m_texts.size()) + (m_von != -1) + (m_bis != -1);
+    m_criteriaCount = static_cast<int>(m_texts.size()) + (m_von != -1) + (m_bis != -1) + (m_rateVon != -1)
+                      + (m_rateBis != -1) + m_coding.has_value();
     m_or = c.oder && m_criteriaCount >= 2;
 }
 
@@ -112,6 +116,15 @@ bool RecordMatcher::criteriaMatch(const CListData& record) const
     if (m_von != -1 || m_bis != -1) {
         const int year = record.m_nJahr;
         result = (m_von == -1 || year >= m_von) && (m_bis == -1 || year <= m_bis);
+        if (result == m_or)
+            return result;
+    }
+    // Bit rate and coding as one criterion, like the two year bounds; a record without a
+    // rate (-1) fails a "von" bound and passes a "bis" bound, as a record without a year does.
+    if (m_rateVon != -1 || m_rateBis != -1 || m_coding) {
+        const int rate = record.m_nBitRate;
+        result = (m_rateVon == -1 || rate >= m_rateVon) && (m_rateBis == -1 || rate <= m_rateBis)
+                 && (!m_coding || audioCodingOf(record) == *m_coding);
     }
     return result;
 }

@@ -26,6 +26,8 @@ std::optional<SearchCriteriaError> checkSearchCriteria(const SearchCriteria& cri
 
 // The year of a year field: -1 when empty (call only on checked criteria).
 int searchYear(const std::string& field);
+// A bound of the bit-rate range in kbit/s: -1 when empty.
+int searchBitRate(const std::string& field);
 
 class RecordMatcher {
 public:
@@ -60,6 +62,9 @@ private:
     std::vector<TextCriterion> m_texts; // in the order the search tests them (shared fields first)
     int m_von = -1;
     int m_bis = -1;
+    int m_rateVon = -1; // kbit/s
+    int m_rateBis = -1;
+    std::optional<AudioCoding> m_coding;
     int m_criteriaCount = 0;
     bool m_or = false;
     bool m_invert = false;

@@ -2,6 +2,9 @@
 // The criteria of one search as the user gave them (texts as typed), shared by the search
 // dialog, the history, the document and rillenhof-cli. RecordMatcher turns them into
 // prepared queries once per search.
+#include "core/catalogue/AudioCoding.h"
+
+#include <optional>
 #include <string>
 
 namespace rh {
@@ -14,6 +17,9 @@ enum class SearchScope {
 
 struct SearchFileTypes {
     bool wav = true, mp3 = true, midi = true, wma = true, m4a = true;
+    // Files of unknown type. The dialog has no box for them: they are always tested. Only a
+    // search for the rows of one file type (the statistics) leaves them out.
+    bool unbekannt = true;
     bool operator==(const SearchFileTypes&) const = default;
 };
 
@@ -29,6 +35,9 @@ struct SearchCriteria {
     std::string titel, interpret, coInterpret, album, albumzusatz, kommentar, suchbegriff, dateiname;
     // Years as typed: empty or four digits.
     std::string jahrVon, jahrBis;
+    // Bit rate in kbit/s as typed (empty or digits), and the coding; both empty = no criterion.
+    std::string bitRateVon, bitRateBis;
+    std::optional<AudioCoding> coding;
     // Drop-down criteria, the selected text; empty = no criterion.
     std::string genre, tempo, bewertung, user1, user2, user3;
     SearchFileTypes fileTypes;

@@ -45,8 +45,9 @@ void resetCriteria(SearchCriteria& c, const SearchFileTypes& storedTypes)
     c.oder = false;
     c.umdrehen = false;
     c.fileTypes = storedTypes;
+    c.coding.reset();
     for (std::string* field : {&c.titel, &c.interpret, &c.coInterpret, &c.album, &c.albumzusatz, &c.kommentar,
-                               &c.suchbegriff, &c.dateiname, &c.jahrVon, &c.jahrBis, &c.genre, &c.tempo,
+                               &c.suchbegriff, &c.dateiname, &c.jahrVon, &c.jahrBis, &c.bitRateVon, &c.bitRateBis, &c.genre, &c.tempo,
                                &c.bewertung, &c.user1, &c.user2, &c.user3})
         field->clear();
 }

@@ -112,6 +112,7 @@ MainFrame::~MainFrame()
     delete m_lyrics.window();
     delete m_pictureWindow.window();
     delete m_tagDump.window();
+    delete m_statistics.window();
     delete m_playWindow.window();
     delete m_searchReplace.window();
     delete m_navigation.window();
@@ -249,6 +250,7 @@ std::optional<bool> MainFrame::toolWindowOpen(int id) const
     switch (id) {
     case cmd::PictureWindow: return m_pictureWindow.isOpen();
     case cmd::TagDumpWindow: return m_tagDump.isOpen();
+    case cmd::StatisticsWindow: return m_statistics.isOpen();
     default: return std::nullopt;
     }
 }

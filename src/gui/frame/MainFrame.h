@@ -17,6 +17,7 @@
 #include "gui/tools/DlgBildfenster.h"
 #include "gui/tools/DlgLiedtext.h"
 #include "gui/tools/DlgShowAllTags.h"
+#include "gui/tools/DlgStatistik.h"
 #include "core/editing/TextReplace.h"
 #include "gui/dialogs/editing/DlgNavigation.h"
 #include "gui/dialogs/editing/DlgSuchenErsetzen.h"
@@ -73,6 +74,8 @@ public:
     CDlgBildfenster* showPictureWindow(int index);
     CDlgShowAllTags* tagDumpWindow() const { return m_tagDump.window(); }
     CDlgShowAllTags* showTagDumpWindow();
+    CDlgStatistik* statisticsWindow() const { return m_statistics.window(); }
+    CDlgStatistik* showStatisticsWindow();
     CDlgSuchenErsetzen* searchReplaceWindow() const { return m_searchReplace.window(); }
     CDlgNavigation* navigationWindow() const { return m_navigation.window(); }
     DocumentCommands& fileCommands() { return m_fileCommands; }
@@ -135,6 +138,8 @@ private:
     void showNavigation();
     SearchDialogContext searchContext() const;
     void search();
+    // Runs checked criteria as the search dialog's OK does.
+    void searchWith(const SearchCriteria& criteria);
     void sortWithDialog();
     void readAudioFiles();
     const CListData* stepSelectedRow(int step);
@@ -165,6 +170,7 @@ private:
     ToolWindowSlot<CDlgLiedtext> m_lyrics;
     ToolWindowSlot<CDlgBildfenster> m_pictureWindow;
     ToolWindowSlot<CDlgShowAllTags> m_tagDump;
+    ToolWindowSlot<CDlgStatistik> m_statistics;
     ToolWindowSlot<CDlgSuchenErsetzen> m_searchReplace;
     ToolWindowSlot<CDlgNavigation> m_navigation;
     ReplaceOptions m_replaceOptions; // kept while the program runs

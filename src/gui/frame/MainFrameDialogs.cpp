@@ -1,5 +1,5 @@
 // CMainFrame: the commands that open a dialog or tool window on the project: reading audio
-// files, searching, sorting, the lyrics, picture and tag dump windows.
+// files, searching, sorting, the lyrics, picture, tag dump and statistics windows.
 #include "gui/frame/MainFrame.h"
 
 #include "core/base/StringTable.h"
@@ -25,6 +25,7 @@ void MainFrame::buildDialogCommands()
     addHandler(cmd::LyricsWindow, [this] { showLyricsWindow(); });
     addHandler(cmd::PictureWindow, [this] { showPictureWindow(0); });
     addHandler(cmd::TagDumpWindow, [this] { showTagDumpWindow(); });
+    addHandler(cmd::StatisticsWindow, [this] { showStatisticsWindow(); });
 }
 
 SearchDialogContext MainFrame::searchContext() const
@@ -46,6 +47,11 @@ void MainFrame::search()
     CDlgSearch dialog(criteria, m_document.history(), searchContext(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    searchWith(criteria);
+}
+
+void MainFrame::searchWith(const SearchCriteria& criteria)
+{
     CMyWaitCursor wait;
     if (const auto error = m_document.search(criteria))
         m_messages.message(MessageKind::Error, std::string(loadString(error->messageId)));
@@ -101,6 +107,15 @@ CDlgShowAllTags* MainFrame::showTagDumpWindow()
         return w;
     });
     window->showRecord(m_list->currentRecord());
+    refreshCommandStates();
+    return window;
+}
+
+CDlgStatistik* MainFrame::showStatisticsWindow()
+{
+    CDlgStatistik* window = m_statistics.show(this, [this](QWidget* parent) {
+        return new CDlgStatistik(m_document, [this](const SearchCriteria& c) { searchWith(c); }, parent);
+    });
     refreshCommandStates();
     return window;
 }

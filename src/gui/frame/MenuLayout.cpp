@@ -28,7 +28,7 @@ constexpr MenuItem kLayout[] = {
 
     M("&Ansicht"),
     C(cmd::ShowMarkedRowsOnly), C(cmd::ShowAllRows), Sep(),
-    C(cmd::PictureWindow), C(cmd::LyricsWindow), C(cmd::TagDumpWindow), C(cmd::PlayerWindow), Sep(),
+    C(cmd::PictureWindow), C(cmd::LyricsWindow), C(cmd::TagDumpWindow), C(cmd::PlayerWindow), C(cmd::StatisticsWindow), Sep(),
     C(cmd::SavePicture), Sep(),
     Sub("Anwendungsdarstellung"),
     C(cmd::StyleClassic), C(cmd::StyleFusion), C(cmd::StyleDesktop), C(cmd::StyleBlueGrey), C(cmd::StyleSand),

@@ -63,6 +63,7 @@ CDlgSearch::CDlgSearch(rh::SearchCriteria& criteria, rh::SearchHistory& history,
     QWidget* texts = buildCriteria();
     auto* right = new QVBoxLayout;
     right->addWidget(buildYears());
+    right->addWidget(buildBitRate());
     right->addWidget(buildFileTypes());
     right->addWidget(buildLink());
     right->addWidget(buildResultSort());
@@ -214,6 +215,32 @@ QWidget* CDlgSearch::buildYears()
     return group;
 }
 
+QWidget* CDlgSearch::buildBitRate()
+{
+    auto* group = new QGroupBox(QStringLiteral("Bit-Rate (kbit/s)"), this);
+    auto* row = new QHBoxLayout(group);
+    const auto rateEdit = [&](const QString& text, const char* name, std::string rh::SearchCriteria::*field) {
+        auto* label = new QLabel(text, group);
+        auto* edit = new CIntEdit(group);
+        edit->setObjectName(QLatin1String(name));
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+        label->setBuddy(edit);
+        row->addWidget(label);
+        row->addWidget(edit);
+        m_texts.emplace_back(field, edit);
+    };
+    rateEdit(QStringLiteral("von"), "BitRateVon", &rh::SearchCriteria::bitRateVon);
+    rateEdit(QStringLiteral("bis"), "BitRateBis", &rh::SearchCriteria::bitRateBis);
+    // Entry i + 1 is AudioCoding i; the empty entry means any coding.
+    m_coding = new QComboBox(group);
+    m_coding->setObjectName(QStringLiteral("Kodierung"));
+    m_coding->addItems({QString(), QStringLiteral("konstant"), QStringLiteral("VBR"), QStringLiteral("verlustfrei")});
+    row->addSpacing(12);
+    row->addWidget(m_coding);
+    row->addStretch(1);
+    return group;
+}
+
 QWidget* CDlgSearch::buildFileTypes()
 {
     auto* group = new QGroupBox(this);
@@ -347,6 +374,8 @@ rh::SearchCriteria CDlgSearch::shownCriteria() const
         c.fileTypes.*field = box->isChecked();
     for (const auto& [field, box] : m_prefill)
         c.prefill.*field = box->isChecked();
+    if (m_coding->currentIndex() > 0)
+        c.coding = static_cast<rh::AudioCoding>(m_coding->currentIndex() - 1);
     if (m_scopeDisplayed->isChecked())
         c.scope = rh::SearchScope::Displayed;
     else if (m_scopeMarked->isChecked())
@@ -370,6 +399,7 @@ void CDlgSearch::showCriteria(const rh::SearchCriteria& c)
         box->setChecked(c.fileTypes.*field);
     for (const auto& [field, box] : m_prefill)
         box->setChecked(c.prefill.*field);
+    m_coding->setCurrentIndex(c.coding ? static_cast<int>(*c.coding) + 1 : 0);
     QRadioButton* scope = m_scopeProject;
     if (c.scope == rh::SearchScope::Displayed)
         scope = m_scopeDisplayed;

@@ -1,6 +1,6 @@
 #pragma once
-// CDlgSearch, "Suchkriterien festlegen": the criteria of a search (texts, years, drop-down
-// lists, file types, scope, UND/ODER, inversion, result sort) with "Vorbelegen", "C",
+// CDlgSearch, "Suchkriterien festlegen": the criteria of a search (texts, years, bit rate,
+// drop-down lists, file types, scope, UND/ODER, inversion, result sort) with "Vorbelegen", "C",
 // "Rücksetzen" and the history. OK refuses years that are not four digits (308) or a "bis"
 // below "von" (309) and stays open; otherwise the criteria go back to the caller and into the
 // history. The file types, prefill switches and result sort are stored in section Search on
@@ -61,6 +61,7 @@ public slots:
 private:
     QWidget* buildCriteria();
     QWidget* buildYears();
+    QWidget* buildBitRate();
     void addUserFieldRows(QGridLayout* grid, int firstRow);
     QWidget* buildFileTypes();
     QWidget* buildLink();
@@ -88,6 +89,7 @@ private:
     std::vector<std::pair<bool rh::SearchPrefill::*, QCheckBox*>> m_prefill;
     QLineEdit* m_jahrVon = nullptr;
     QLineEdit* m_jahrBis = nullptr;
+    QComboBox* m_coding = nullptr;
     QRadioButton* m_scopeProject = nullptr;
     QRadioButton* m_scopeDisplayed = nullptr;
     QRadioButton* m_scopeMarked = nullptr;
