@@ -109,7 +109,7 @@ TEST(KopierenDialog, CopiesFlatWithNumbersAndLogs)
     dlg.digitsBox()->setValue(2);
     dlg.startNumberEdit()->setText("9");
     dlg.flatButton()->click();
-    dlg.targetEdit()->setText(qs(dir.file("ziel") + "\\  "));
+    dlg.targetEdit()->setText(qs(dir.file("ziel") + "/  "));
     QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
 
     EXPECT_TRUE(dlg.isVisible()); // stays open with its log

@@ -97,7 +97,8 @@ TEST(ErrorList, FailedFilesShowTheirReasonsAndStillMarkByPath)
 TEST(ErrorList, MainWindowMarksTheRowsOfTheListedFiles)
 {
     rhtest::ScopedSettings settings;
-    // A project with three rows, opened in the main window.
+    // A project with three rows, opened in the main window. Paths name files byte for byte:
+    // "/M/B.MP3" is another file than the row's "/m/b.mp3".
     CListData a("/m/a.mp3"), b("/m/b.mp3"), c("/m/c.mp3");
     CListData* records[] = {&a, &b, &c};
     const std::string project = settings.dir().file("p.rhof");
@@ -108,7 +109,7 @@ TEST(ErrorList, MainWindowMarksTheRowsOfTheListedFiles)
     ASSERT_TRUE(frame.openProject(project));
 
     pressOkIn();
-    frame.errorList().showErrorList("Die folgenden Dateien konnten nicht eingelesen werden", {"/M/C.MP3", "/m/a.mp3"},
+    frame.errorList().showErrorList("Die folgenden Dateien konnten nicht eingelesen werden", {"/m/c.mp3", "/m/a.mp3", "/M/B.MP3"},
                                     false);
     EXPECT_EQ(frame.listView()->selectedRows(), (std::vector<int> {0, 2}));
 }
