@@ -65,4 +65,12 @@ std::string joinPath(std::string_view folder, std::string_view name)
     return out;
 }
 
+std::string parentFolder(const std::string& nativePath)
+{
+    const size_t slash = nativePath.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : nativePath.substr(0, slash);
+}
+
 } // namespace rh

@@ -42,4 +42,7 @@ std::string nativePath(std::string_view storedPath);
 // the start of the name are dropped.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+// The folder of a native path without its trailing slash: "." for a bare name, "/" at the root.
+std::string parentFolder(const std::string& nativePath);
+
 } // namespace rh

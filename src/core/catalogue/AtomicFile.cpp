@@ -1,5 +1,6 @@
 #include "core/catalogue/AtomicFile.h"
 
+#include "core/base/PathText.h"
 #include "core/catalogue/FileErrorText.h"
 #include "core/fileops/FileMetadata.h"
 #include "core/fileops/TemporaryFiles.h"
@@ -12,17 +13,6 @@
 #include <unistd.h>
 
 namespace rh {
-namespace {
-
-std::string folderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-} // namespace
 
 std::string followSymlinks(std::string path)
 {
@@ -35,7 +25,7 @@ std::string followSymlinks(std::string path)
         if (n <= 0 || static_cast<size_t>(n) >= sizeof buf)
             return path;
         const std::string link(buf, static_cast<size_t>(n));
-        path = link[0] == '/' ? link : folderOf(path) + "/" + link;
+        path = link[0] == '/' ? link : parentFolder(path) + "/" + link;
     }
     errno = ELOOP;
     return {};
@@ -47,7 +37,7 @@ AtomicFile::AtomicFile(const std::string& path) : m_target(followSymlinks(path))
         m_error = ELOOP;
         return;
     }
-    m_folder = folderOf(m_target);
+    m_folder = parentFolder(m_target);
     struct stat old {};
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {

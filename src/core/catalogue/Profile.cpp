@@ -53,28 +53,13 @@ Profile::Profile(std::string filePath)
 {
 }
 
-Profile::FileStamp Profile::stampOf(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {};
-    FileStamp s;
-    s.exists = true;
-    s.device = static_cast<uint64_t>(st.st_dev);
-    s.inode = static_cast<uint64_t>(st.st_ino);
-    s.size = static_cast<uint64_t>(st.st_size);
-    s.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    s.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return s;
-}
-
 void Profile::refresh(bool always) const
 {
     if (m_path.empty())
         return;
     // `always`: another process may have stored within the same clock tick, with the same
     // size and a reused inode number, so the stamp cannot be trusted before a write.
-    const FileStamp now = stampOf(m_path);
+    const ProjectFileStamp now = ProjectFileStamp::of(m_path);
     if (m_loaded && now == m_stamp && !always)
         return;
     m_loaded = true;
@@ -116,7 +101,7 @@ bool Profile::store()
     }
     if (!file.commit())
         return false;
-    m_stamp = stampOf(m_path);
+    m_stamp = ProjectFileStamp::of(m_path);
     return true;
 }
 

@@ -11,6 +11,7 @@
 // Writers in several processes (the desktop program and the command line) take turns: each
 // holds a lock on the settings file's folder while it re-reads, changes and stores.
 #include "core/catalogue/IniDocument.h"
+#include "core/catalogue/ProjectFileStamp.h"
 #include "core/catalogue/SettingKey.h"
 
 #include <cstdint>
@@ -62,13 +63,6 @@ public:
     bool set(const StrKey& k, std::string_view value) { return writeString(k.section, k.key, value); }
 
 private:
-    struct FileStamp {
-        bool exists = false;
-        uint64_t device = 0, inode = 0, size = 0;
-        int64_t modifiedNs = 0, changedNs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static FileStamp stampOf(const std::string& path);
     void refresh(bool always = false) const; // caller holds m_mutex
     bool store();                            // caller holds m_mutex
     // Applies `edit` to the file as it is now and stores it when `edit` says it changed it.
@@ -77,7 +71,7 @@ private:
     std::string m_path;
     mutable std::mutex m_mutex;
     mutable IniDocument m_doc;
-    mutable FileStamp m_stamp;
+    mutable ProjectFileStamp m_stamp;
     mutable bool m_loaded = false;
 };
 

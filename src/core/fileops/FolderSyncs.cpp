@@ -1,18 +1,12 @@
 #include "core/fileops/FolderSyncs.h"
 
+#include "core/base/PathText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace rh {
 namespace {
-
-std::string folderOf(const std::string& path)
-{
-    const size_t sep = path.find_last_of('/');
-    if (sep == std::string::npos)
-        return ".";
-    return sep == 0 ? "/" : path.substr(0, sep);
-}
 
 void syncFolder(const std::string& folder)
 {
@@ -35,13 +29,13 @@ std::function<void(const std::string& folder)>& folderSyncObserver()
 
 void syncFolderOf(const std::string& path)
 {
-    syncFolder(folderOf(path));
+    syncFolder(parentFolder(path));
 }
 
 void FolderSyncs::renamed(const std::string& from, const std::string& to)
 {
-    m_folders.insert(folderOf(from));
-    m_folders.insert(folderOf(to));
+    m_folders.insert(parentFolder(from));
+    m_folders.insert(parentFolder(to));
 }
 
 void FolderSyncs::syncAll()

@@ -1,5 +1,7 @@
 #include "core/fileops/TrashLocation.h"
 
+#include "core/base/PathText.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,14 +11,6 @@
 
 namespace rh {
 namespace {
-
-std::string parentOf(const std::string& path)
-{
-    const size_t sep = path.find_last_of('/');
-    if (sep == std::string::npos)
-        return ".";
-    return sep == 0 ? "/" : path.substr(0, sep);
-}
 
 std::string homeFolder()
 {
@@ -44,7 +38,7 @@ int makeFolders(const std::string& path)
         return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
     if (errno != ENOENT)
         return errno;
-    if (const std::string parent = parentOf(path); parent != path)
+    if (const std::string parent = parentFolder(path); parent != path)
         if (const int code = makeFolders(parent))
             return code;
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
@@ -74,7 +68,7 @@ std::optional<std::string> ownFolderBelow(const std::string& parent, const std::
 std::string topFolderOf(std::string folder, uint64_t device)
 {
     while (folder != "/") {
-        const std::string parent = parentOf(folder);
+        const std::string parent = parentFolder(folder);
         struct stat st {};
         if (::stat(parent.c_str(), &st) != 0 || static_cast<uint64_t>(st.st_dev) != device)
             break;
@@ -109,7 +103,7 @@ std::optional<TrashPlace> trashPlaceFor(const std::string& nativePath, uint64_t 
 
     // The info file names the file by its absolute path, its folder's links resolved.
     char resolved[PATH_MAX];
-    if (!::realpath(parentOf(nativePath).c_str(), resolved)) {
+    if (!::realpath(parentFolder(nativePath).c_str(), resolved)) {
         error = errno;
         return std::nullopt;
     }

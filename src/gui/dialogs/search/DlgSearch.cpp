@@ -193,24 +193,28 @@ void CDlgSearch::addUserFieldRows(QGridLayout* grid, int firstRow)
     }
 }
 
+// A short number field with its label, bound to a text field of the criteria.
+CIntEdit* CDlgSearch::addNumberEdit(QWidget* group, QHBoxLayout* row, const QString& text, const char* name,
+                                    std::string rh::SearchCriteria::*field)
+{
+    auto* label = new QLabel(text, group);
+    auto* edit = new CIntEdit(group);
+    edit->setObjectName(QLatin1String(name));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    label->setBuddy(edit);
+    row->addWidget(label);
+    row->addWidget(edit);
+    m_texts.emplace_back(field, edit);
+    return edit;
+}
+
 QWidget* CDlgSearch::buildYears()
 {
     auto* group = new QGroupBox(QStringLiteral("Jahr (JJJJ)"), this);
     auto* row = new QHBoxLayout(group);
-    const auto yearEdit = [&](const QString& text, const char* name, std::string rh::SearchCriteria::*field) {
-        auto* label = new QLabel(text, group);
-        auto* edit = new CIntEdit(group);
-        edit->setObjectName(QLatin1String(name));
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-        label->setBuddy(edit);
-        row->addWidget(label);
-        row->addWidget(edit);
-        m_texts.emplace_back(field, edit);
-        return edit;
-    };
-    m_jahrVon = yearEdit(QStringLiteral("von"), "JahrVon", &rh::SearchCriteria::jahrVon);
+    m_jahrVon = addNumberEdit(group, row, QStringLiteral("von"), "JahrVon", &rh::SearchCriteria::jahrVon);
     row->addSpacing(12);
-    m_jahrBis = yearEdit(QStringLiteral("bis"), "JahrBis", &rh::SearchCriteria::jahrBis);
+    m_jahrBis = addNumberEdit(group, row, QStringLiteral("bis"), "JahrBis", &rh::SearchCriteria::jahrBis);
     row->addStretch(1);
     return group;
 }
@@ -219,18 +223,8 @@ QWidget* CDlgSearch::buildBitRate()
 {
     auto* group = new QGroupBox(QStringLiteral("Bit-Rate (kbit/s)"), this);
     auto* row = new QHBoxLayout(group);
-    const auto rateEdit = [&](const QString& text, const char* name, std::string rh::SearchCriteria::*field) {
-        auto* label = new QLabel(text, group);
-        auto* edit = new CIntEdit(group);
-        edit->setObjectName(QLatin1String(name));
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-        label->setBuddy(edit);
-        row->addWidget(label);
-        row->addWidget(edit);
-        m_texts.emplace_back(field, edit);
-    };
-    rateEdit(QStringLiteral("von"), "BitRateVon", &rh::SearchCriteria::bitRateVon);
-    rateEdit(QStringLiteral("bis"), "BitRateBis", &rh::SearchCriteria::bitRateBis);
+    addNumberEdit(group, row, QStringLiteral("von"), "BitRateVon", &rh::SearchCriteria::bitRateVon);
+    addNumberEdit(group, row, QStringLiteral("bis"), "BitRateBis", &rh::SearchCriteria::bitRateBis);
     // Entry i + 1 is AudioCoding i; the empty entry means any coding.
     m_coding = new QComboBox(group);
     m_coding->setObjectName(QStringLiteral("Kodierung"));

@@ -15,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+class CIntEdit;
 class CListData;
 class CMyComboBox;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -60,6 +62,8 @@ public slots:
 
 private:
     QWidget* buildCriteria();
+    CIntEdit* addNumberEdit(QWidget* group, QHBoxLayout* row, const QString& text, const char* name,
+                            std::string rh::SearchCriteria::*field);
     QWidget* buildYears();
     QWidget* buildBitRate();
     void addUserFieldRows(QGridLayout* grid, int firstRow);
