@@ -1,6 +1,7 @@
 // Files read into memory: what a reader holds survives another program shortening the file,
 // and a FIFO is refused at once instead of waited for.
 #include "core/base/MappedFile.h"
+#include "support/BoundedChild.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-// Runs `body` in a child that ends after ten seconds at most; its exit code or 128 + signal.
-int boundedChild(const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(10);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-} // namespace
-
 // Held whole, the bytes stay readable when the file is cut under the reader (a mapping of a
 // file over 1 MiB would end the program with a bus error here).
 TEST(MappedFile, AWholeFileSurvivesBeingShortenedUnderTheReader)
@@ -37,7 +21,7 @@ TEST(MappedFile, AWholeFileSurvivesBeingShortenedUnderTheReader)
     for (size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i * 7 + i / 4096);
     const std::string path = dir.write("gross.mp3", content);
-    const int code = boundedChild([&] {
+    const int code = rhtest::boundedChild([&] {
         rh::MappedFile file(path, rh::MappedFile::Load::Whole);
         if (!file.isOpen() || ::truncate(path.c_str(), 100) != 0)
             return 2;
@@ -52,5 +36,5 @@ TEST(MappedFile, AFifoIsRefusedInsteadOfWaitedFor)
     const std::string fifo = dir.file("fifo.mp3");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const auto load : {rh::MappedFile::Load::MapLarge, rh::MappedFile::Load::Whole})
-        EXPECT_EQ(boundedChild([&] { return rh::MappedFile(fifo, load).isOpen() ? 1 : 0; }), 0);
+        EXPECT_EQ(rhtest::boundedChild([&] { return rh::MappedFile(fifo, load).isOpen() ? 1 : 0; }), 0);
 }

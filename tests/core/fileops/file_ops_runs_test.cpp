@@ -8,6 +8,7 @@
 #include "core/fileops/FileNameRules.h"
 #include "core/fileops/FolderSyncs.h"
 #include "core/fileops/TagRename.h"
+#include "support/BoundedChild.h"
 #include "support/FileTree.h"
 #include "support/RecordRows.h"
 #include "support/TempDir.h"
@@ -72,20 +73,6 @@ public:
 private:
     std::map<std::string, int> m_syncs;
 };
-
-// Runs `body` in a child that a wait for ever cannot hold: SIGALRM ends it after ten seconds
-// (a FIFO opened for reading waits for a writer). Its exit code, or 128 + the signal.
-int boundedChild(const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(10);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 } // namespace
 
@@ -167,7 +154,7 @@ TEST(FileOpsRuns, AFifoRowFailsAtOnceAndTheOthersAreDone)
         ASSERT_EQ(::mkfifo(dir.file("q/fifo.mp3").c_str(), 0644), 0);
         rows.add(dir.file("q/fifo.mp3"), "A", "", "B", 2000);
         rows.add(dir.write("q/c.mp3", "3"), "A", "", "B", 2000);
-        const int code = boundedChild([&] {
+        const int code = rhtest::boundedChild([&] {
             NullProgress progress;
             std::vector<FailedFile> failed;
             if (run == Run::Copy) {
