@@ -47,6 +47,17 @@ std::string titleOf(const std::string& path)
     return a && a->ok ? a->fields.titel : "<unlesbar>";
 }
 
+// A picture file of one colour in the folder; its path.
+std::string pictureFile(const rhtest::TempDir& dir, const std::string& name, int width, int height,
+                        QImage::Format format, Qt::GlobalColor colour)
+{
+    QImage image(width, height, format);
+    image.fill(colour);
+    const std::string path = dir.file(name);
+    EXPECT_TRUE(image.save(qs(path)));
+    return path;
+}
+
 } // namespace
 
 TEST(WriteMp3TagsDialog, WritesTheTickedFieldsAndListsWhatFailed)
@@ -100,10 +111,7 @@ TEST(WriteMp3TagsDialog, PictureFactsAndRemovingPictures)
 {
     const rhtest::ScopedSettings settings;
     rhtest::TempDir dir;
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    const std::string picture = dir.file("bild.png");
-    ASSERT_TRUE(image.save(qs(picture)));
+    const std::string picture = pictureFile(dir, "bild.png", 300, 200, QImage::Format_RGB32, Qt::blue);
     Rows rows;
     FakeErrorList errors;
     CDlgWriteMP3Tags dlg(rows.rows(0), errors);
@@ -157,10 +165,7 @@ TEST(BildgroesseReduzierenDialog, HeightEstimateAndSave)
 {
     const rhtest::ScopedSettings settings;
     rhtest::TempDir dir;
-    QImage image(1000, 750, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    const std::string picture = dir.file("gross.png");
-    ASSERT_TRUE(image.save(qs(picture)));
+    const std::string picture = pictureFile(dir, "gross.png", 1000, 750, QImage::Format_ARGB32, Qt::transparent);
     CDlgBildgroesseReduzieren dlg(picture);
     EXPECT_EQ(dlg.widthRegler()->position(), 450);
     EXPECT_EQ(dlg.qualityRegler()->position(), 80);
@@ -182,10 +187,7 @@ TEST(BildgroesseReduzierenDialog, AsksAboutTheFinalNameBeforeReplacing)
 {
     const rhtest::ScopedSettings settings;
     rhtest::TempDir dir;
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    const std::string picture = dir.file("gross.png");
-    ASSERT_TRUE(image.save(qs(picture)));
+    const std::string picture = pictureFile(dir, "gross.png", 400, 300, QImage::Format_RGB32, Qt::blue);
     const std::string cover = dir.write("cover.jpg", "das Titelbild des Benutzers");
 
     CDlgBildgroesseReduzieren dlg(picture);
