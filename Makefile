@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build run test bench install clean
+.PHONY: all deps configure build run test test-sanitize bench install clean
 
 all: build
 
@@ -28,6 +28,11 @@ run: build
 # Tests run headless, with a HOME of their own: they never touch the user's settings or trash.
 test: build
 	./scripts/run-tests $(BUILD_DIR)
+
+# Every target with AddressSanitizer and UndefinedBehaviorSanitizer, every test as a non-root user
+# (its own build folder; about twice the time of a normal build).
+test-sanitize:
+	./.ci/sanitize
 
 bench: build
 	./$(BUILD_DIR)/bin/rillenhof_bench
