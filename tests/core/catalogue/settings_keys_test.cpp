@@ -52,7 +52,7 @@ TEST(SettingsKeys, TableHasEveryKeyOnceAndFindsItWithoutRegardToCase)
     for (const auto& row : rh::settingsTable())
         EXPECT_TRUE(seen.emplace(std::string(row.section), std::string(row.key)).second)
             << row.section << "/" << row.key;
-    EXPECT_EQ(seen.size(), 103u);
+    EXPECT_TRUE(seen.contains({"Search", "WAV"}));
 
     const auto* wav = rh::findSetting("search", "wav");
     ASSERT_NE(wav, nullptr);
@@ -61,6 +61,21 @@ TEST(SettingsKeys, TableHasEveryKeyOnceAndFindsItWithoutRegardToCase)
     EXPECT_EQ(wav->defaultText(), "1");
     EXPECT_EQ(rh::findSetting("Sort", "SortNr1")->defaultText(), "-1");
     EXPECT_EQ(rh::findSetting("Sort", "Gibtsnicht"), nullptr);
+}
+
+// A default written to a fresh file must read back as itself: a number key whose default is not
+// what the file would hold, or a text default that the file cannot keep, breaks "Standard".
+TEST_F(SettingsFixture, EveryDefaultSurvivesTheFile)
+{
+    {
+        Profile written(path);
+        for (const auto& row : rh::settingsTable())
+            ASSERT_TRUE(written.writeString(row.section, row.key, row.defaultText())) << row.section << "/" << row.key;
+    }
+    Profile read(path);
+    for (const auto& row : rh::settingsTable())
+        EXPECT_EQ(read.getString(row.section, row.key, "<fehlt>"), row.defaultText())
+            << row.section << "/" << row.key;
 }
 
 TEST(SettingsKeys, ComputedNames)

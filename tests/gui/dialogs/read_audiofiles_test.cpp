@@ -248,10 +248,17 @@ TEST_F(ReadAudiofilesTest, FoldersThatCannotBeScannedAreRefused)
     EXPECT_EQ(dlg.focusWidget(), dlg.folderEdit());
 }
 
+// Whether endlessWalk is running on some thread.
+std::atomic<bool> walkRunning {false};
+
 // A walk that finds a file every few milliseconds until it is told to stop.
 std::vector<rh::ScanEntry> endlessWalk(const std::string&, bool, const std::vector<std::string>&, rh::ProgressPort& cancel,
                                        const std::function<void(size_t)>& onFound)
 {
+    walkRunning = true;
+    struct Leaving {
+        ~Leaving() { walkRunning = false; }
+    } leaving;
     std::vector<rh::ScanEntry> found;
     while (!cancel.cancelRequested() && found.size() < 1000000) {
         rh::ScanEntry e;
@@ -322,8 +329,9 @@ TEST_F(RunningScanTest, DestroyingTheDialogStopsTheWalk)
     auto dlg = std::make_unique<CDlgReadAudiofiles>(doc, errors);
     dlg->show();
     startEndlessScan(*dlg);
+    ASSERT_TRUE(walkRunning);
     dlg.reset(); // must neither hang nor leave the thread running into freed memory
-    SUCCEED();
+    EXPECT_FALSE(walkRunning) << "the walk outlived its window";
 }
 
 } // namespace
