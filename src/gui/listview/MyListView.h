@@ -21,7 +21,6 @@ namespace rh {
 
 class CRillenhofDoc;
 class ListDragDrop;
-class ProgressPort;
 class ProjectListModel;
 
 class CMyListView final : public QTableView, public SelectionPort, public DocObserver {
@@ -41,8 +40,6 @@ public:
 
     // The context menu's entries (commands of the main window; nullptr = separator).
     void setContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
-    // Progress and ESC of the long walks of the view itself.
-    void setProgress(ProgressPort* progress) { m_progress = progress; }
 
     // Sorts through the document; the header shows the first key's arrow.
     void sortBy(const COMPAREPARAMETER& param);
@@ -111,7 +108,6 @@ private:
     ProjectListModel* m_model = nullptr;
     ListDragDrop* m_dragDrop = nullptr;
     QList<QAction*> m_contextActions;
-    ProgressPort* m_progress = nullptr;
     QTimer m_settle;
     bool m_bUpdateLock = false;
     int m_arrowColumn = -1;   // column id of the arrow, -1 none
