@@ -188,3 +188,35 @@ TEST_F(EditingCommands, MarksAreSetCountedAndCleared)
 }
 
 } // namespace
+
+// from-names: the fitting rows with their values on stdout, the others on stderr (exit 3); a
+// trial run changes nothing; the fields the pattern leaves out stay.
+TEST_F(EditingCommands, FromNamesFillsFieldsFromFileNamesAndFolders)
+{
+    std::vector<CListData> records;
+    for (const char* path : {"/musik/Band/Erstes/01 - Eins.mp3", "/musik/Band/Erstes/Bonus.mp3", "/musik/Solo/Zweites/02 - Zwei.mp3"}) {
+        CListData& r = records.emplace_back(path);
+        r.setTitel("alt");
+        r.m_nJahr = 1999;
+    }
+    const std::string path = m_dir.file("namen.rhof");
+    rhtest::writeProjectFile(path, records, {});
+    const std::string before = rhtest::readFile(path);
+
+    const V trial = {"from-names", path, "--muster", "%artist%/%album%/%track% - %title%", "--probelauf"};
+    auto r = runCli(trial);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.out, "/musik/Band/Erstes/01 - Eins.mp3\tTitel=Eins\tInterpret=Band\tAlbum=Erstes\tTrack=01\n"
+                     "/musik/Solo/Zweites/02 - Zwei.mp3\tTitel=Zwei\tInterpret=Solo\tAlbum=Zweites\tTrack=02\n");
+    EXPECT_EQ(r.err, "Die folgenden Dateinamen passen nicht zum Muster\n"
+                     "/musik/Band/Erstes/Bonus.mp3\tDer Name passt nicht zum Muster\n");
+    EXPECT_EQ(rhtest::readFile(path), before);
+
+    r = runCli({"from-names", path, "--muster", "%artist%/%album%/%track% - %title%", "--zeilen", "1,3"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Anzahl der modifizierten Zeilen = 2\n"), std::string::npos) << r.out;
+    EXPECT_EQ(rows(path, "1,2,3,6,5"), (V {"Eins|Band|Erstes|1999|1", "alt|||1999|", "Zwei|Solo|Zweites|1999|2"}));
+
+    EXPECT_NE(refused({"from-names", path, "--muster", "%titel%"}, path).find("unbekannten Platzhalter"), std::string::npos);
+    EXPECT_EQ(runCli({"from-names", path}).exitCode, 1);
+}

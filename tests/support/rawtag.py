@@ -50,6 +50,15 @@ def utf16le_no_bom(text):
     return b"\x01" + text.encode("utf-16-le")
 
 
+def utf16be_no_bom(text):
+    return b"\x01" + text.encode("utf-16-be")
+
+
+def id3v1(title):
+    return b"TAG" + title.encode("latin-1").ljust(30, b"\0") + b"v1 Interpret".ljust(30, b"\0") + b"\0" * 30 \
+        + b"1999" + b"\0" * 30 + b"\xff"
+
+
 def utf8_text(text):
     return b"\x03" + text.encode("utf-8")
 
@@ -105,7 +114,37 @@ CASES = {
     "compressed": case_compressed,
     "v24-zero-size": lambda: tag(4, frame24("TENC", b"") + frame24("TIT2", latin("alt"))
                                  + frame24("TPE1", utf8_text("Nach leerem Frame")) + frame24("TALB", latin("Album"))),
+    "utf16-be-no-bom": lambda: tag(4, frame24("TIT2", utf16be_no_bom("Between Worlds"))
+                                   + frame24("TPE1", utf16be_no_bom("Östlich 東京"))),
+    "v24-zero-size-v1": lambda: tag(4, frame24("TENC", b"") + frame24("TIT2", latin("alt"))
+                                    + frame24("TPE1", latin("Künstler"))),
+    "v24-genre": lambda: tag(4, frame24("TIT2", latin("alt")) + frame24("TCON", latin("(13)Pop"))),
+    "tdrc-in-v23": lambda: tag(3, frame23("TIT2", latin("alt")) + frame23("TDRC", latin("2004-05-06"))),
+    "cut-title": lambda: tag(3, b"TIT2" + struct.pack(">I", 400) + b"\0\0" + latin("alt"), padding=0),
     "v21": lambda: b"ID3\x01\x00\x00" + syncsafe(20) + frame23("TIT2", latin("alt")) + b"\0" * 7,
+}
+
+
+def info_frame_at_64(audio):
+    """The file's LAME Info frame (first frame, 128 kbit/s) coded again at 64 kbit/s, as some
+    encoders write it: the stream behind it stays at 128 kbit/s."""
+    size = 144 * 64000 // 44100
+    header = bytes([audio[0], audio[1], (audio[2] & 0x0F) | 0x50, audio[3]])
+    first = 144 * 128000 // 44100 + ((audio[2] >> 1) & 1)
+    return header + audio[4:size] + audio[first:]
+
+
+def lone_frame(audio):
+    """A title tag, the second MPEG frame of the file alone, then zero bytes: no run of frames."""
+    first = 144 * 128000 // 44100 + ((audio[2] >> 1) & 1)
+    second = audio[first:]
+    size = 144 * 128000 // 44100 + ((second[2] >> 1) & 1)
+    return tag(3, frame23("TIT2", latin("alt"))) + second[:size] + b"\0" * 300
+
+
+# Cases that also put an ID3v1 tag at the end of the file.
+TRAILERS = {
+    "v24-zero-size-v1": lambda: id3v1("v1 Titel"),
 }
 
 
@@ -114,7 +153,12 @@ def main():
     with open(path, "rb") as f:
         audio = f.read()
     with open(path, "wb") as f:
-        f.write(CASES[case]() + audio)
+        if case == "info-at-64":
+            f.write(info_frame_at_64(audio))
+        elif case == "lone-frame":
+            f.write(lone_frame(audio))
+        else:
+            f.write(CASES[case]() + audio + TRAILERS.get(case, lambda: b"")())
 
 
 main()

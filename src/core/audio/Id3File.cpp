@@ -35,8 +35,12 @@ bool Id3File::open(const std::string& nativePath)
     m_hasV2 = m_v2Size > 0;
     m_hasV1 = f.size() >= 128 && f.substr(f.size() - 128, 3) == "TAG";
     m_raw.reset();
-    if (m_hasV2)
-        m_raw = readRawTag(f.substr(0, std::min(m_v2Size, f.size()))).tag;
+    if (m_hasV2) {
+        RawTagRead read = readRawTag(f.substr(0, std::min(m_v2Size, f.size())));
+        // A frame cut short by the end of the tag still gives its texts (the writers read the
+        // tag again and refuse such a tag).
+        m_raw = read.tag ? std::move(read.tag) : std::move(read.cutTag);
+    }
     const bool compressed = m_raw && hasCompressedFrame(*m_raw);
     m_withTagLib = m_hasV2 && (major >= 4 || compressed);
 

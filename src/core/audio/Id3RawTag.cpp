@@ -41,8 +41,9 @@ bool isIdChar(char c)
 constexpr uint32_t kMostSyncsafe = (1u << 28) - 1;
 
 // The frames of a tag's body from `pos` on; false when anything but padding follows them or a
-// frame does not fit.
-bool walkFrames(std::string_view body, size_t pos, RawTag& tag, bool syncsafeSizes)
+// frame does not fit. With `cutLast` a frame that claims more bytes than the tag holds keeps
+// what is there and ends the walk.
+bool walkFrames(std::string_view body, size_t pos, RawTag& tag, bool syncsafeSizes, bool cutLast = false)
 {
     tag.frames.clear();
     const size_t idBytes = tag.major == 2 ? 3 : 4;
@@ -61,8 +62,11 @@ bool walkFrames(std::string_view body, size_t pos, RawTag& tag, bool syncsafeSiz
             frame.status = static_cast<uint8_t>(body[pos + 8]);
             frame.format = static_cast<uint8_t>(body[pos + 9]);
         }
-        if (size > body.size() - pos - headerBytes)
-            return false;
+        if (size > body.size() - pos - headerBytes) {
+            if (!cutLast)
+                return false;
+            size = body.size() - pos - headerBytes;
+        }
         frame.data = std::string(body.substr(pos + headerBytes, size));
         frame.origin = static_cast<int>(tag.frames.size());
         tag.frames.push_back(std::move(frame));
@@ -156,6 +160,8 @@ RawTagRead readRawTag(std::string_view f)
                      || (tag.major == 4 && walkFrames(body, pos, tag, false));
     if (!walked) {
         out.problem = RawTagProblem::Unwalkable;
+        if (walkFrames(body, pos, tag, tag.major == 4, true))
+            out.cutTag = std::move(tag);
         return out;
     }
     out.tag = std::move(tag);

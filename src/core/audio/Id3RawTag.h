@@ -34,6 +34,9 @@ enum class RawTagProblem : uint8_t { None, UnknownVersion, Unwalkable };
 struct RawTagRead {
     std::optional<RawTag> tag;
     RawTagProblem problem = RawTagProblem::None;
+    // An unwalkable tag whose last frame claims more bytes than the tag holds: the frames with
+    // that one cut to what is there. For reading the texts only, never for a write.
+    std::optional<RawTag> cutTag;
 };
 
 // `tagBytes`: the tag from its header on (the rest of the file may follow).

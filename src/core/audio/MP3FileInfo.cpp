@@ -3,6 +3,7 @@
 #include "core/audio/Id3File.h"
 #include "core/audio/MpegFrame.h"
 #include "core/audio/XingHeader.h"
+#include "core/tagwrite/Mp3Layout.h"
 
 #include <cmath>
 
@@ -72,28 +73,21 @@ const char* channelName(Mp3_ChannelMode c)
     }
 }
 
-uint32_t le32(std::string_view s, size_t pos)
+// LAME's "Info" frame of a CBR file may be coded at another rate than the stream (a 128 kbit/s
+// file whose first frame says 64): the frame after it carries the stream's rate.
+std::optional<int32_t> rateAfterInfoFrame(std::string_view bytes, const MpegFrameAt& info, size_t audioEnd)
 {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<uint8_t>(s[pos + static_cast<size_t>(i)]);
-    return v;
-}
-
-// Where the audio ends: before an ID3v1 tag and an APE tag at the end of the file.
-size_t audioEndOf(std::string_view f, bool hasId3v1)
-{
-    size_t end = f.size();
-    if (hasId3v1 && end >= 128)
-        end -= 128;
-    if (end >= 32 && f.substr(end - 32, 8) == "APETAGEX") {
-        const uint32_t size = le32(f, end - 20); // items and footer
-        const bool header = (le32(f, end - 12) & 0x80000000u) != 0;
-        const uint64_t whole = uint64_t(size) + (header ? 32 : 0);
-        if (whole <= end)
-            end -= static_cast<size_t>(whole);
-    }
-    return end;
+    const size_t next = info.offset + static_cast<size_t>(info.frame.bytes);
+    if (info.frame.bytes <= 0 || next + 4 > audioEnd)
+        return std::nullopt;
+    uint32_t header = 0;
+    for (size_t i = 0; i < 4; ++i)
+        header = (header << 8) | static_cast<uint8_t>(bytes[next + i]);
+    const auto frame = parseMpegFrameHeader(header);
+    if (!frame || frame->version != info.frame.version || frame->layer != info.frame.layer
+        || frame->sampleRate != info.frame.sampleRate)
+        return std::nullopt;
+    return frame->bitRate;
 }
 
 } // namespace
@@ -121,11 +115,18 @@ bool MP3FileInfo::read(const std::string& fileName, Id3File& file)
     // Our own reading of the stream: the first frame that the next one confirms. Where id3lib
     // finds no header, a longer run of frames must confirm it (a file without audio stays
     // unreadable), and the header data are ours.
+    // Which files hold MPEG audio is the tag writer's rule too (Mp3Layout): a file this reads
+    // is never refused there as one without audio, nor the other way round.
     const Mp3_Headerinfo* info = tag.GetMp3HeaderInfo();
-    const size_t audioStart = std::min(file.id3v2Size(), bytes.size());
-    const size_t audioEnd = std::max(audioStart, audioEndOf(bytes, m_hasId3v1));
-    const auto first = findMpegFrames(bytes, audioStart, audioEnd, kFrameSearchBytes, info ? 2 : 3);
-    if (!info && !first) {
+    const Mp3Layout layout = mp3LayoutOf(bytes);
+    if (!layout.isMpeg) {
+        clear();
+        return false;
+    }
+    const size_t audioStart = static_cast<size_t>(layout.audioStart);
+    const size_t audioEnd = static_cast<size_t>(layout.audioEnd);
+    const auto first = findMpegFrames(bytes, audioStart, audioEnd, kFrameSearchBytes, 2);
+    if (!first) {
         clear();
         return false;
     }
@@ -154,6 +155,8 @@ bool MP3FileInfo::read(const std::string& fileName, Id3File& file)
             vbr = vbrFigures(*xing, audioBytes);
             if (vbr && xing->isVbr)
                 m_averageBitRate = vbr->averageBitRate;
+            else if (const auto rate = xing->isVbr ? std::nullopt : rateAfterInfoFrame(bytes, *first, audioEnd))
+                m_bitRate = *rate;
         }
     }
     if (vbr) {

@@ -1,6 +1,7 @@
 #include "core/audio/Mp4AacChannels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace rh {
@@ -163,15 +164,16 @@ std::optional<int> channelsOfAudioSpecificConfig(const uint8_t* data, size_t siz
     return channelsOfConfiguration(*configuration);
 }
 
-std::optional<int> channelsOfEsds(const ReadAt& read, const Box& esds)
+Mp4AudioFacts factsOfEsds(const ReadAt& read, const Box& esds)
 {
+    Mp4AudioFacts facts;
     constexpr uint8_t kEsDescriptor = 3, kDecoderConfig = 4, kDecoderSpecificInfo = 5;
     constexpr size_t kDecoderConfigFixedBytes = 13;
     const uint64_t length = std::min<uint64_t>(esds.end - esds.body, kMaxEsdsBytes);
     const std::vector<uint8_t> b = read(esds.body, static_cast<size_t>(length));
     const auto es = findDescriptor(b, 4, b.size(), kEsDescriptor); // after version and flags
     if (!es || es->body + 3 > es->end)
-        return std::nullopt;
+        return facts;
     const uint8_t flags = b[es->body + 2];
     size_t pos = es->body + 3;
     if (flags & 0x80) // depends on another stream
@@ -182,11 +184,18 @@ std::optional<int> channelsOfEsds(const ReadAt& read, const Box& esds)
         pos += 2;
     const auto config = findDescriptor(b, pos, es->end, kDecoderConfig);
     if (!config)
-        return std::nullopt;
+        return facts;
+    // Object type, stream type, buffer size (3 bytes), maximum and average bit rate.
+    if (config->body + kDecoderConfigFixedBytes <= config->end) {
+        facts.objectType = b[config->body];
+        const uint32_t average = be32(b.data() + config->body + 9);
+        if (average > 0)
+            facts.averageBitRate = static_cast<int>(std::min<uint32_t>(average, INT32_MAX));
+    }
     const auto info = findDescriptor(b, config->body + kDecoderConfigFixedBytes, config->end, kDecoderSpecificInfo);
-    if (!info || info->body >= info->end)
-        return std::nullopt;
-    return channelsOfAudioSpecificConfig(b.data() + info->body, info->end - info->body);
+    if (info && info->body < info->end)
+        facts.channels = channelsOfAudioSpecificConfig(b.data() + info->body, info->end - info->body);
+    return facts;
 }
 
 bool isSoundTrack(const ReadAt& read, const Box& mdia)
@@ -198,7 +207,7 @@ bool isSoundTrack(const ReadAt& read, const Box& mdia)
     return h.size() == 12 && std::memcmp(h.data() + 8, "soun", 4) == 0;
 }
 
-std::optional<int> channelsOfTrack(const ReadAt& read, const Box& trak)
+std::optional<Mp4AudioFacts> factsOfTrack(const ReadAt& read, const Box& trak)
 {
     const auto mdia = child(read, trak, "mdia");
     if (!mdia || !isSoundTrack(read, *mdia))
@@ -217,20 +226,25 @@ std::optional<int> channelsOfTrack(const ReadAt& read, const Box& trak)
     const int version = (e[8] << 8) | e[9];
     const uint64_t extra = version == 1 ? 16 : version == 2 ? 36 : 0;
     const auto esds = child(read, *entry, "esds", 28 + extra);
-    return esds ? channelsOfEsds(read, *esds) : std::nullopt;
+    return esds ? factsOfEsds(read, *esds) : Mp4AudioFacts {};
 }
 
 } // namespace
 
-std::optional<int> mp4AacChannels(const ReadAt& read, uint64_t fileSize)
+Mp4AudioFacts mp4AudioFacts(const ReadAt& read, uint64_t fileSize)
 {
     const auto moov = children(read, 0, fileSize, "moov");
     if (moov.empty())
-        return std::nullopt;
+        return {};
     for (const Box& trak : children(read, moov.front().body, moov.front().end, "trak"))
-        if (const auto channels = channelsOfTrack(read, trak))
-            return channels;
-    return std::nullopt;
+        if (const auto facts = factsOfTrack(read, trak))
+            return *facts;
+    return {};
+}
+
+std::optional<int> mp4AacChannels(const ReadAt& read, uint64_t fileSize)
+{
+    return mp4AudioFacts(read, fileSize).channels;
 }
 
 } // namespace rh

@@ -5,6 +5,7 @@
 #include "core/base/Text.h"
 #include "core/fileops/DirectoryWalk.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace rh {
@@ -29,20 +30,64 @@ std::string exportedPicturePath(const std::string& audioNativePath, const std::s
     return joinPath(targetFolder, SplitPath::of(audioNativePath).name + std::string(info ? info->extension : ".jpg"));
 }
 
+namespace {
+
+PictureExport writePicture(const ReaderAnswer& answer, const std::string& target, bool replace, bool trial)
+{
+    PictureExport result;
+    std::error_code ec;
+    if (!replace && std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found) {
+        result.state = PictureExport::State::Exists;
+        result.reason = "Die Bilddatei gibt es schon";
+        return result;
+    }
+    if (trial) {
+        result.state = PictureExport::State::Written;
+        return result;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(answer.picture.data.data(), static_cast<std::streamsize>(answer.picture.data.size()));
+    out.close();
+    result.state = out ? PictureExport::State::Written : PictureExport::State::Failed;
+    if (!out)
+        result.reason = "Die Bilddatei konnte nicht geschrieben werden";
+    return result;
+}
+
+std::optional<ReaderAnswer> firstPicture(const std::string& audioNativePath, ReaderPool& pool)
+{
+    auto answer = pool.call({ReaderOp::Mp3Picture, audioNativePath, 0, false});
+    if (!answer || !answer->ok || answer->picture.data.empty())
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace
+
+PictureExport savePicture(const std::string& audioNativePath, const std::string& target, bool replace, ReaderPool& pool,
+                          bool trial)
+{
+    const auto answer = firstPicture(audioNativePath, pool);
+    return answer ? writePicture(*answer, target, replace, trial) : PictureExport {};
+}
+
+PictureExport exportPicture(const std::string& audioNativePath, const std::string& targetFolder, bool replace,
+                            ReaderPool& pool, std::string* target, bool trial)
+{
+    const auto answer = firstPicture(audioNativePath, pool);
+    if (!answer)
+        return {};
+    const std::string path = exportedPicturePath(audioNativePath, targetFolder, answer->picture.mime);
+    if (target)
+        *target = path;
+    return writePicture(*answer, path, replace, trial);
+}
+
 int exportPictures(const std::vector<std::string>& audioNativePaths, const std::string& targetFolder, ReaderPool& pool)
 {
     int written = 0;
-    for (const std::string& path : audioNativePaths) {
-        const auto answer = pool.call({ReaderOp::Mp3Picture, path, 0, false});
-        if (!answer || !answer->ok || answer->picture.data.empty())
-            continue;
-        const std::string target = exportedPicturePath(path, targetFolder, answer->picture.mime);
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out.write(answer->picture.data.data(), static_cast<std::streamsize>(answer->picture.data.size()));
-        out.close();
-        if (out)
-            ++written;
-    }
+    for (const std::string& path : audioNativePaths)
+        written += exportPicture(path, targetFolder, true, pool).state == PictureExport::State::Written ? 1 : 0;
     return written;
 }
 

@@ -17,6 +17,19 @@ std::vector<std::string> externalPictureCandidates(const std::string& audioNativ
 std::string exportedPicturePath(const std::string& audioNativePath, const std::string& targetFolder,
                                 const std::string& mime);
 
+// One file's first embedded picture written to `target` (nothing there, or `replace`); a
+// `trial` run writes nothing and says what it would do.
+struct PictureExport {
+    enum class State { Written, NoPicture, Exists, Failed };
+    State state = State::NoPicture;
+    std::string reason; // German, for Failed
+};
+PictureExport savePicture(const std::string& audioNativePath, const std::string& target, bool replace, ReaderPool& pool,
+                          bool trial = false);
+// The same into `targetFolder` under exportedPicturePath's name; `target` gets that name.
+PictureExport exportPicture(const std::string& audioNativePath, const std::string& targetFolder, bool replace,
+                            ReaderPool& pool, std::string* target = nullptr, bool trial = false);
+
 // Writes the first embedded picture of each MP3 file into `targetFolder` (an existing image file
 // of that name is replaced); files without a picture, or that cannot be written, are skipped.
 // Returns the number of image files written.

@@ -8,6 +8,7 @@
 #include <taglib/asffile.h>
 #include <taglib/fileref.h>
 #include <taglib/id3v2framefactory.h>
+#include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/mp4file.h>
 #include <taglib/tag.h>
@@ -17,6 +18,9 @@
 #include <sys/stat.h>
 
 namespace {
+
+constexpr int kObjectTypeMpeg2Audio = 0x69;
+constexpr int kObjectTypeMpeg1Audio = 0x6B;
 
 std::optional<std::string> nonEmpty(const TagLib::String& text)
 {
@@ -94,9 +98,12 @@ bool CShellInfo::readMp3(std::string_view bytes, const std::string& path)
     // As TagLib opens a file named ".mp3" (without its audio properties), from memory.
     rh::MemoryStream stream(bytes, path);
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-    if (!file.isValid() || !file.tag())
+    // Only the ID3v2 tag: TagLib's joined tag fills what it missed there (it stops at a frame of
+    // size 0) from the ID3v1 tag, and that would replace the right text our own reading found.
+    TagLib::ID3v2::Tag* tag = file.isValid() ? file.ID3v2Tag(false) : nullptr;
+    if (!tag)
         return false;
-    takeTexts(*file.tag(), *this);
+    takeTexts(*tag, *this);
     return true;
 }
 
@@ -128,6 +135,14 @@ bool CShellInfo::read(const std::string& path)
     if (ref.isNull() || !ref.file()->isValid() || !ref.tag())
         return false;
 
+    if (auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(ref.file())) {
+        // As readMp3: the texts of the ID3v2 tag alone.
+        TagLib::ID3v2::Tag* id3v2 = mpeg->ID3v2Tag(false);
+        if (!id3v2)
+            return false;
+        takeTexts(*id3v2, *this);
+        return true;
+    }
     const TagLib::Tag& tag = *ref.tag();
     takeTexts(tag, *this);
     if (!isWma && !isM4a)
@@ -137,7 +152,10 @@ bool CShellInfo::read(const std::string& path)
     m_nJahr = positive(tag.year());
     m_nTrack = positive(tag.track());
     if (const TagLib::AudioProperties* p = ref.audioProperties()) {
-        m_nLaenge = positive(p->lengthInMilliseconds() / 1000);
+        // A file shorter than a second is 00:00 long, not of unknown length.
+        m_nLaenge = p->sampleRate() > 0 || p->lengthInMilliseconds() > 0
+                        ? std::optional<int>(std::max(0, p->lengthInMilliseconds() / 1000))
+                        : std::nullopt;
         m_nKanaele = positive(p->channels());
         if (m_nKanaele)
             m_strKanal = channelText(*m_nKanaele);
@@ -153,11 +171,18 @@ bool CShellInfo::read(const std::string& path)
     if (mp4) {
         if (mp4->audioProperties())
             m_strVersion = mp4CodecText(*mp4->audioProperties());
+        const rh::Mp4AudioFacts facts = rh::mp4AudioFacts(readerOf(*mp4), static_cast<uint64_t>(mp4->length()));
         // TagLib's count comes from the sample entry, which says 2 for most multichannel AAC.
-        if (const auto channels = rh::mp4AacChannels(readerOf(*mp4), static_cast<uint64_t>(mp4->length()))) {
-            m_nKanaele = channels;
-            m_strKanal = channelText(*channels);
+        if (facts.channels) {
+            m_nKanaele = facts.channels;
+            m_strKanal = channelText(*facts.channels);
         }
+        // TagLib rounds the average rate twice (256000 bit/s become 257 kbit/s).
+        if (facts.averageBitRate)
+            m_nBitRate = positive((*facts.averageBitRate + 500) / 1000);
+        // TagLib calls every "mp4a" entry AAC, also MPEG-1/2 audio (MP3) inside MP4.
+        if (facts.objectType == kObjectTypeMpeg1Audio || facts.objectType == kObjectTypeMpeg2Audio)
+            m_strVersion = "MP3";
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/audio/Id3File.h"
 #include "core/audio/Id3Iterators.h"
 #include "core/audio/Id3Text.h"
+#include "core/audio/TagDumpTexts.h"
 #include "core/base/Format.h"
 #include "core/base/TextHelpers.h"
 #include "core/base/Wire.h"
@@ -54,7 +55,18 @@ TagDump buildTagDump(const std::string& path)
     dump.appendedBytes = static_cast<int64_t>(tag.GetAppendedBytes())
                        + (file.hasId3v2() && file.hasId3v1() ? 128 : 0);
 
-    Id3TagIterator frames(tag.CreateIterator());
+    // An ID3v2.4 tag, which id3lib cannot read, is listed from an ID3v2.3 copy of its frames.
+    ID3_Tag copy;
+    ID3_Tag* listed = &tag;
+    if (file.readsWithTagLib() && file.rawTag()) {
+        const std::string bytes = id3v23CopyOf(*file.rawTag());
+        if (!bytes.empty() && copy.Parse(reinterpret_cast<const uchar*>(bytes.data()), bytes.size()) > 0) {
+            listed = &copy;
+            dump.tagSize = static_cast<int64_t>(file.id3v2Size());
+            dump.frameCount = static_cast<int64_t>(copy.NumFrames());
+        }
+    }
+    Id3TagIterator frames(listed->CreateIterator());
     for (ID3_Frame* frame = frames->GetNext(); frame; frame = frames->GetNext()) {
         TagDumpFrame f;
         f.description = frame->GetDescription() ? frame->GetDescription() : "";
@@ -69,6 +81,8 @@ TagDump buildTagDump(const std::string& path)
             f.fields.push_back(dumpField(*field));
         dump.frames.push_back(std::move(f));
     }
+    if (file.rawTag())
+        takeOwnFrameTexts(*file.rawTag(), dump.frames);
     return dump;
 }
 

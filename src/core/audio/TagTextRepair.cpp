@@ -26,6 +26,8 @@ constexpr TextField kFields[] = {
     {"TOPE", "TOPE", "TOA", &AudioFields::origInterpret, nullptr},
     {"TRCK", "TRCK", "TRK", nullptr, &AudioFields::track},
     {"TDRC", "TYER", "TYE", nullptr, &AudioFields::jahr},
+    // Taggers (mutagen among them) write the recording time of ID3v2.4 into ID3v2.3 tags too.
+    {"TDRC", "TDRC", "", nullptr, &AudioFields::jahr},
 };
 
 // A content the libraries read wrong: UTF-16 without mark, UTF-8 before ID3v2.4.
@@ -74,7 +76,9 @@ void repairMisreadTexts(const RawTag& tag, AudioFields& texts)
         const std::string text = firstTextOf(*content).value_or(std::string());
         if (field.text) {
             std::string& value = texts.*field.text;
-            if (misreadEncoding(*content, tag.major) || (value.empty() && !text.empty()))
+            // TagLib turns an ID3v2.4 genre such as "(13)Pop" into "Pop"; the text stays as stored.
+            const bool genreText = field.text == &AudioFields::genre && !text.empty();
+            if (genreText || misreadEncoding(*content, tag.major) || (value.empty() && !text.empty()))
                 value = text;
         } else {
             int32_t& value = texts.*field.number;

@@ -203,3 +203,75 @@ TEST(ShellInfo, NothingDeliveredForMissingOrForeignFiles)
     EXPECT_FALSE(info.read(dir.file("b.m4a")));
     EXPECT_FALSE(info.deliveredAny());
 }
+
+namespace {
+
+// A short sine through ffmpeg (any codec and container the options name).
+std::string makeShortWithFfmpeg(const rhtest::TempDir& dir, const std::string& name, double seconds,
+                                const std::vector<std::string>& codec)
+{
+    const std::string path = dir.file(name);
+    std::vector<std::string> args = {"-v", "error", "-f", "lavfi", "-i", "sine=f=440:d=" + std::to_string(seconds)};
+    args.insert(args.end(), codec.begin(), codec.end());
+    args.push_back(path);
+    const auto r = rhtest::runProcess(kFfmpeg, args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return path;
+}
+
+// The audio facts as mutagen reads them: "bitrate length codec" (bit/s, seconds).
+std::string mutagenInfo(const std::string& path)
+{
+    const auto r = rhtest::runProcess("/usr/bin/python3", {"-c",
+        "import sys, mutagen; i = mutagen.File(sys.argv[1]).info; "
+        "print(i.bitrate, '%.3f' % i.length, getattr(i, 'codec', ''))", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.out.substr(0, r.out.find('\n'));
+}
+
+// Sets the average bit rate of the decoder configuration in an MP4 file's esds box.
+void setEsdsAverageRate(const std::string& path, uint32_t rate)
+{
+    const auto r = rhtest::runProcess("/usr/bin/python3", {"-c",
+        "import sys, struct\n"
+        "p, rate = sys.argv[1], int(sys.argv[2]); b = bytearray(open(p, 'rb').read())\n"
+        "i = b.index(b'esds') + 8\n"
+        "while b[i] != 4: i += 1\n"  // the decoder configuration descriptor
+        "i += 1\n"
+        "while b[i] & 0x80: i += 1\n"
+        "i += 1 + 9\n"               // object type, stream type, buffer size, maximum rate
+        "b[i:i + 4] = struct.pack('>I', rate); open(p, 'wb').write(bytes(b))",
+        path, std::to_string(rate)});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+} // namespace
+
+// M4A and WMA as mutagen reads them: the average rate of the decoder configuration rounded once
+// (256000 bit/s are 256 kbit/s), a file under a second 0 seconds long (not of unknown length),
+// MPEG audio inside MP4 not called AAC.
+TEST(ShellInfoFormats, M4aAndWmaFactsAsMutagenReadsThem)
+{
+    if (!haveFfmpeg())
+        GTEST_SKIP() << "ffmpeg fehlt";
+    rhtest::TempDir dir;
+    const std::string aac = makeShortWithFfmpeg(dir, "rate.m4a", 2.0, {"-c:a", "aac", "-b:a", "256k"});
+    setEsdsAverageRate(aac, 256000);
+    CShellInfo info;
+    ASSERT_TRUE(info.read(aac));
+    EXPECT_EQ(mutagenInfo(aac).substr(0, 7), "256000 ");
+    EXPECT_EQ(info.m_nBitRate, 256);
+    EXPECT_EQ(info.m_strVersion, "AAC");
+
+    for (const auto& [name, codec] : std::vector<std::pair<std::string, std::vector<std::string>>> {
+             {"kurz.m4a", {"-c:a", "aac"}}, {"kurz.wma", {"-c:a", "wmav2"}}}) {
+        SCOPED_TRACE(name);
+        const std::string path = makeShortWithFfmpeg(dir, name, 0.4, codec);
+        ASSERT_TRUE(info.read(path));
+        EXPECT_EQ(info.m_nLaenge, 0);
+    }
+
+    const std::string mp3InMp4 = makeShortWithFfmpeg(dir, "mp3.m4a", 1.0, {"-c:a", "libmp3lame", "-f", "mp4"});
+    ASSERT_TRUE(info.read(mp3InMp4));
+    EXPECT_EQ(info.m_strVersion, "MP3");
+}

@@ -85,3 +85,41 @@ TEST(TagDump, CliPrintsTheTable)
     EXPECT_NE(r.out.find("ID3FID_TITLE"), std::string::npos);
     EXPECT_NE(r.out.find("Grüße"), std::string::npos);
 }
+
+namespace {
+
+// The text of the frame's field `fieldId` ("ID3FN_TEXT"), or "(fehlt)".
+std::string fieldText(const TagDump& d, const std::string& frame, const std::string& field)
+{
+    const TagDumpFrame* f = frameNamed(d, frame);
+    if (!f)
+        return "(fehlt)";
+    for (const auto& x : f->fields)
+        if (x.name == field)
+            return x.rawText;
+    return "(fehlt)";
+}
+
+} // namespace
+
+// An ID3v2.4 tag is listed frame by frame (id3lib alone reads none of it), and the texts are
+// those of the frame's bytes: UTF-8, UTF-16 without byte order mark written little-endian, the
+// values of a text frame with several.
+TEST(TagDump, Id3v24FramesAndTextsAsTheFrameBytesSay)
+{
+    rhtest::TempDir dir;
+    const std::string v24 = rhtest::makeMp3(dir, "v24.mp3", {"-b", "64"}, 1.0);
+    rhtest::tagWithMutagen(v24, 4, {"TIT2=Grüße – 東京", "TPE1=Eins", "TCON=(13)Pop", "COMM=|deu|Kommentar é"});
+    const TagDump d = buildTagDump(v24);
+    EXPECT_EQ(d.frameCount, 4);
+    EXPECT_GT(d.tagSize, 0);
+    EXPECT_EQ(fieldText(d, "ID3FID_TITLE", "ID3FN_TEXT"), "Grüße – 東京");
+    EXPECT_EQ(fieldText(d, "ID3FID_LEADARTIST", "ID3FN_TEXT"), "Eins");
+    EXPECT_EQ(fieldText(d, "ID3FID_CONTENTTYPE", "ID3FN_TEXT"), "(13)Pop");
+    EXPECT_EQ(fieldText(d, "ID3FID_COMMENT", "ID3FN_TEXT"), "Kommentar é");
+
+    const std::string v23 = rhtest::makeMp3(dir, "v23.mp3", {"-b", "64", "-t"}, 1.0);
+    const auto r = rhtest::runProcess("/usr/bin/python3", {RILLENHOF_SOURCE_DIR "/tests/support/rawtag.py", v23, "utf16-no-bom"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(fieldText(buildTagDump(v23), "ID3FID_LEADARTIST", "ID3FN_TEXT"), "Roger Subirana");
+}

@@ -171,3 +171,64 @@ TEST_F(ForeignTagWrite, ReaderTakesCompressedFramesAndUnmarkedUtf16)
         EXPECT_GT(read->fields.bitRate, 0);
     }
 }
+
+// Tags as other programs write them, read as mutagen reads them: UTF-16 without byte order mark
+// big-endian (as the standard says), a genre text of ID3v2.4 as stored, a year in TDRC inside an
+// ID3v2.3 tag, a title frame that claims more bytes than the tag holds (what is there counts).
+// With the correction through TagLib on, the ID3v1 tag never replaces what the ID3v2 tag holds
+// behind a frame of size 0.
+TEST_F(ForeignTagWrite, ReaderTakesTextsAsTheFrameBytesSay)
+{
+    struct Case {
+        const char* tag;
+        const char* title;
+        const char* artist;
+        const char* genre;
+        int year;
+    };
+    const Case cases[] = {
+        {"utf16-be-no-bom", "Between Worlds", "Östlich 東京", "", -1},
+        {"v24-zero-size-v1", "alt", "Künstler", "", 1999},
+        {"v24-genre", "alt", "", "(13)Pop", -1},
+        {"tdrc-in-v23", "alt", "", "", 2004},
+        {"cut-title", "alt", "", "", -1},
+    };
+    for (const Case& c : cases) {
+        for (const bool correction : {false, true}) {
+            SCOPED_TRACE(std::string(c.tag) + (correction ? " mit Korrektur" : ""));
+            const std::string path = mp3(std::string(c.tag) + ".mp3");
+            putRawTag(path, c.tag);
+            const auto read = m_pool.call({ReaderOp::Mp3Record, path, 0, correction});
+            ASSERT_TRUE(read && read->ok);
+            EXPECT_EQ(read->fields.titel, c.title);
+            EXPECT_EQ(read->fields.interpret, c.artist);
+            EXPECT_EQ(read->fields.genre, c.genre);
+            EXPECT_EQ(read->fields.jahr, c.year);
+        }
+    }
+}
+
+// A LAME Info frame coded at 64 kbit/s in front of a 128 kbit/s stream: the stream's rate.
+// Which files hold MPEG audio is one rule for the reader and the tag writer: a file the reader
+// lists is never refused by the writer as one without audio, and the other way round.
+TEST_F(ForeignTagWrite, ReaderAndWriterAgreeOnMpegAudio)
+{
+    struct Case {
+        const char* tag;
+        bool mpeg;
+        int bitRate;
+    };
+    const Case cases[] = {{"info-at-64", true, 128}, {"lone-frame", false, 0}, {"v24-genre", true, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::string path = mp3(std::string(c.tag) + ".mp3");
+        putRawTag(path, c.tag);
+        const auto read = m_pool.call({ReaderOp::Mp3Record, path});
+        const auto layout = m_pool.call({ReaderOp::Mp3Layout, path});
+        ASSERT_TRUE(read && layout);
+        EXPECT_EQ(read->ok, c.mpeg);
+        EXPECT_EQ(layout->rendering.layout.isMpeg, c.mpeg);
+        if (c.mpeg)
+            EXPECT_EQ(read->fields.bitRate, c.bitRate);
+    }
+}
