@@ -282,3 +282,62 @@ TEST(FormatTagWriteRefusal, DamagedFilesAreRefusedAndStayAsTheyWere)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "a temporary file was left";
     }
 }
+
+// Files without any tags: the comment block, or udta/meta/ilst, are made.
+TEST(FormatTagWriteBare, FilesWithoutTagsGetThem)
+{
+    rhtest::TempDir dir;
+    const std::string flac = rhtest::encodedFile(dir, EncodedFormat::Flac16, "bare.flac");
+    ASSERT_EQ(rhtest::runProcess("/usr/bin/metaflac", {"--remove-all", "--dont-use-padding", flac}).exitCode, 0);
+
+    // ffmpeg's M4A without metadata: an empty ilst, moov in front of the audio.
+    const std::string wav = dir.file("bare.flac.src.wav");
+    const std::string front = dir.file("front.m4a");
+    ASSERT_EQ(rhtest::runProcess("/usr/bin/ffmpeg", {"-v", "error", "-y", "-i", wav, "-c:a", "aac", "-fflags",
+                                                     "+bitexact", "-map_metadata", "-1", "-movflags", "+faststart", front})
+                  .exitCode,
+              0);
+    // And one with moov behind the audio and its udta cut out: there is nothing to edit at all.
+    const std::string back = dir.file("back.m4a");
+    ASSERT_EQ(rhtest::runProcess("/usr/bin/ffmpeg", {"-v", "error", "-y", "-i", wav, "-c:a", "aac", "-fflags",
+                                                     "+bitexact", "-map_metadata", "-1", back})
+                  .exitCode,
+              0);
+    std::string bytes = readAll(back);
+    const size_t moov = bytes.rfind("moov") - 4;
+    const size_t udta = bytes.rfind("udta") - 4;
+    ASSERT_GT(udta, moov);
+    const auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16)
+             | (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint8_t(bytes[at + 3]);
+    };
+    const uint32_t udtaSize = be32(udta);
+    const uint32_t moovSize = be32(moov) - udtaSize;
+    bytes.erase(udta, udtaSize);
+    for (int i = 0; i < 4; ++i)
+        bytes[moov + static_cast<size_t>(i)] = static_cast<char>((moovSize >> (8 * (3 - i))) & 0xFF);
+    writeAll(back, bytes);
+
+    struct Case {
+        std::string path;
+        std::string titleKey;
+        std::string pictureKey;
+    };
+    for (const Case& c : {Case {flac, "TITLE", "PICTURE"}, Case {front, "\xC2\xA9nam", "covr"},
+                          Case {back, "\xC2\xA9nam", "covr"}}) {
+        SCOPED_TRACE(c.path);
+        const std::string audio = rhtest::decodedAudio(c.path);
+        const std::string md5 = streamMd5(c.path);
+        TagWriteRequest r;
+        r.title = "Erster Titel";
+        r.picture = newPicture(50);
+        ReaderPool pool;
+        const TagWriteOutcome out = writeTagsOfFile(c.path, r, pool);
+        ASSERT_TRUE(out.ok) << out.reason;
+        const Lines tags = rhtest::encodedTags(c.path);
+        EXPECT_EQ(only(tags, {c.titleKey}), Lines {c.titleKey + "\t'Erster Titel'"});
+        EXPECT_EQ(only(tags, {c.pictureKey}).size(), 1u);
+        EXPECT_EQ(rhtest::decodedAudio(c.path), audio);
+        EXPECT_EQ(streamMd5(c.path), md5);
+    }
+}
