@@ -1,5 +1,5 @@
 // rillenhof-cli write-lyrics P.rhof (--datei T.txt | --entfernen) [--probelauf] [-o AUS.rhof]
-// [Bereich]: writes the text file as the lyrics of the rows' MP3 files, or removes their lyrics,
+// [Bereich]: writes the text file as the lyrics of the rows' audio files, or removes their lyrics,
 // as "Liedtexte schreiben oder entfernen ..." does.
 #include "cli/TagWriteCommand.h"
 #include "core/base/StringTable.h"
@@ -38,7 +38,7 @@ int runWriteLyrics(const rhcli::Args& args)
 }
 
 const rhcli::Registration reg {"write-lyrics", "write-lyrics P.rhof (--datei T.txt | --entfernen) [--probelauf] [Bereich]",
-                               "Liedtexte in die MP3-Dateien der Zeilen schreiben oder daraus entfernen",
+                               "Liedtexte in die Audiodateien der Zeilen (MP3, FLAC, Ogg, Opus, M4A) schreiben oder daraus entfernen",
                                &runWriteLyrics};
 
 } // namespace

@@ -1,6 +1,6 @@
 // rillenhof-cli write-tags P.rhof --felder FELDER|alle [--bild DATEI [--bildbeschreibung T]]
 // [--bilder-entfernen] [--bereinigen] [--probelauf] [-o AUS.rhof] [Bereich]: writes the chosen
-// fields of the rows into their MP3 files, as "MP3 - Tags schreiben (Metadaten) ..." does.
+// fields of the rows into their audio files (MP3, FLAC, Ogg, Opus, M4A), as "MP3 - Tags schreiben (Metadaten) ..." does.
 #include "cli/TagWriteCommand.h"
 #include "core/base/StringTable.h"
 #include "core/tagwrite/PictureAttachment.h"
@@ -67,6 +67,6 @@ int runWriteTags(const rhcli::Args& args)
 const rhcli::Registration reg {"write-tags",
                                "write-tags P.rhof --felder FELDER|alle [--bild DATEI [--bildbeschreibung T]] "
                                "[--bilder-entfernen] [--bereinigen] [--probelauf] [Bereich]",
-                               "Felder der Zeilen als ID3-Tags in ihre MP3-Dateien schreiben", &runWriteTags};
+                               "Felder der Zeilen als Tags in ihre Audiodateien (MP3, FLAC, Ogg, Opus, M4A) schreiben", &runWriteTags};
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/base/StringTable.h"
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/catalogue/ListData.h"
+#include "core/tagwrite/FileTagWrite.h"
 
 #include <cstdio>
 
@@ -17,7 +18,7 @@ int writeRowsAndFinish(RowsCommand& run, const rh::RequestOf& requestOf, bool tr
     if (trial) {
         for (const CListData* record : run.rows()) {
             const std::string path = ::resolveAudioPath(run.doc().parameters(), record->dateiname());
-            if (rh::isMp3Name(path))
+            if (rh::isTagWritableName(path))
                 std::printf("%s\n", path.c_str());
         }
         return 0;

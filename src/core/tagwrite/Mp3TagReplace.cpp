@@ -1,14 +1,11 @@
 #include "core/tagwrite/Mp3TagReplace.h"
 
 #include "core/audio/ReaderPool.h"
-#include "core/base/MappedFile.h"
 #include "core/catalogue/AtomicFile.h"
 #include "core/catalogue/FileErrorText.h"
-#include "core/fileops/FileMetadata.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -52,19 +49,6 @@ bool readBack(const std::string& path, size_t from, size_t audioSize, size_t fil
     return at == fileSize;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
-        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-TagWriteOutcome failed(std::string reason)
-{
-    TagWriteOutcome out;
-    out.reason = std::move(reason);
-    return out;
-}
-
 std::string renderFailure(const std::optional<ReaderAnswer>& answer)
 {
     if (!answer)
@@ -86,23 +70,6 @@ std::string renderFailure(const std::optional<ReaderAnswer>& answer)
     }
     return "Die Datei ist nicht lesbar";
 }
-
-// A file written, or one that already holds what the request asks for.
-TagWriteOutcome succeeded(const std::string& target)
-{
-    TagWriteOutcome done;
-    done.ok = true;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        done.fileSize = st.st_size;
-        done.modificationTime = st.st_mtim.tv_sec;
-    }
-    return done;
-}
-
-constexpr const char* kVerifyFailed = "Die geschriebene Datei stimmt nicht mit den Audiodaten überein; "
-                                      "die Originaldatei ist unverändert";
-constexpr const char* kChangedMeanwhile = "Die Datei wurde während des Schreibens von einem anderen Programm geändert";
 
 // The new file, read again by a worker and by us: its audio and the kept tags at its end must
 // be the old ones, byte for byte as far as a checksum can tell.
@@ -126,56 +93,43 @@ bool verify(const std::string& written, size_t tagSize, std::string_view audio, 
 
 TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest& request, ReaderPool& pool)
 {
-    const std::string target = followSymlinks(nativePath);
-    if (target.empty())
-        return failed(fileErrorText(ELOOP));
-    struct stat before {};
-    if (::stat(target.c_str(), &before) != 0)
-        return failed(fileErrorText(errno));
-    if (!S_ISREG(before.st_mode))
-        return failed(fileErrorText(kErrorNotRegularFile));
-    if (const int refusal = replaceRefusal(target, before))
-        return failed(fileErrorText(refusal));
-
-    // Read, not mapped: the bytes are held through the whole write, while others may shorten the file.
-    MappedFile original;
-    if (!original.open(target, MappedFile::Load::Whole))
-        return failed(fileErrorText(errno ? errno : EIO));
-    const std::string_view bytes = original.bytes();
-
-    const auto answer = pool.call({ReaderOp::RenderTag, target, 0, false, encodeTagWriteRequest(request)});
-    if (!answer || !answer->ok)
-        return failed(renderFailure(answer));
-    const TagRendering& r = answer->rendering;
-    // The worker read the file on its own: its layout must fit the bytes we hold.
-    if (r.layout.fileSize != bytes.size() || r.layout.audioStart > r.layout.audioEnd || r.layout.audioEnd > bytes.size())
-        return failed(kChangedMeanwhile);
-    const std::string_view audio = bytes.substr(r.layout.audioStart, r.layout.audioEnd - r.layout.audioStart);
-    std::string tail = request.strip ? std::string() : std::string(bytes.substr(r.layout.audioEnd));
-    if (!r.id3v1.empty()) {
-        // The updated ID3v1 tag takes the place of the old one, the file's last 128 bytes.
-        if (r.id3v1.size() != 128 || tail.size() < 128 || tail.compare(tail.size() - 128, 3, "TAG") != 0)
-            return failed(kChangedMeanwhile);
-        tail.replace(tail.size() - 128, 128, r.id3v1);
-    }
-    if (bytes.substr(0, r.layout.audioStart) == r.tag && bytes.substr(r.layout.audioEnd) == tail)
-        return succeeded(target);
-
-    AtomicFile out(target);
-    out.write(r.tag.data(), r.tag.size());
-    out.write(audio.data(), audio.size());
-    out.write(tail.data(), tail.size());
-    if (!out.prepare())
-        return failed(fileErrorText(out.error()));
-    if (!verify(out.temporaryPath(), r.tag.size(), audio, tail, pool))
-        return failed(kVerifyFailed);
-    struct stat now {};
-    if (::stat(target.c_str(), &now) != 0 || !sameFile(before, now))
-        return failed(kChangedMeanwhile);
-    if (!out.commit())
-        return failed(fileErrorText(out.error()));
-
-    return succeeded(target);
+    std::string tail;
+    std::string tag;
+    size_t tagSize = 0;
+    std::string_view audio;
+    const auto build = [&](std::string_view bytes) {
+        NewContent content;
+        const auto answer = pool.call({ReaderOp::RenderTag, followSymlinks(nativePath), 0, false,
+                                       encodeTagWriteRequest(request)});
+        if (!answer || !answer->ok) {
+            content.refusal = renderFailure(answer);
+            return content;
+        }
+        const TagRendering& r = answer->rendering;
+        // The worker read the file on its own: its layout must fit the bytes we hold.
+        if (r.layout.fileSize != bytes.size() || r.layout.audioStart > r.layout.audioEnd
+            || r.layout.audioEnd > bytes.size()) {
+            content.refusal = kChangedMeanwhileText;
+            return content;
+        }
+        audio = bytes.substr(r.layout.audioStart, r.layout.audioEnd - r.layout.audioStart);
+        tail = request.strip ? std::string() : std::string(bytes.substr(r.layout.audioEnd));
+        if (!r.id3v1.empty()) {
+            // The updated ID3v1 tag takes the place of the old one, the file's last 128 bytes.
+            if (r.id3v1.size() != 128 || tail.size() < 128 || tail.compare(tail.size() - 128, 3, "TAG") != 0) {
+                content.refusal = kChangedMeanwhileText;
+                return content;
+            }
+            tail.replace(tail.size() - 128, 128, r.id3v1);
+        }
+        tag = r.tag;
+        tagSize = tag.size();
+        content.unchanged = bytes.substr(0, r.layout.audioStart) == tag && bytes.substr(r.layout.audioEnd) == tail;
+        content.pieces = {tag, audio, tail};
+        return content;
+    };
+    const auto check = [&](const std::string& written) { return verify(written, tagSize, audio, tail, pool); };
+    return replaceFileContent(nativePath, build, check);
 }
 
 } // namespace rh

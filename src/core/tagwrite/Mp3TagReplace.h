@@ -8,28 +8,21 @@
 // old audio's checksum; only then does it take the old file's name by one rename, and the
 // folder is flushed. Any failure before that leaves the old file byte for byte as it was and
 // removes the temporary file. A file that already holds what the request asks for is not
-// written at all.
+// written at all. The replacement itself is the common one of SafeReplace.h.
 //
 // - A symbolic link stays a link; the file it points to is replaced.
 // - Mode and, where allowed, owner and group are kept.
 // - Hard links: the name written gets the new file; other names of the old file keep the old
 //   content (as with every editor that saves by rename).
 // - A file without write permission (for root too: no write bit at all) is refused.
+#include "core/tagwrite/SafeReplace.h"
 #include "core/tagwrite/TagWriteRequest.h"
 
-#include <cstdint>
 #include <string>
 
 namespace rh {
 
 class ReaderPool;
-
-struct TagWriteOutcome {
-    bool ok = false;
-    std::string reason; // German, for the error list, when it failed
-    int64_t fileSize = 0;       // of the written file (stat)
-    int64_t modificationTime = 0; // seconds since 1970 (stat)
-};
 
 TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest& request, ReaderPool& pool);
 

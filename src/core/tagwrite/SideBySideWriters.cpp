@@ -1,6 +1,7 @@
 #include "core/tagwrite/SideBySideWriters.h"
 
 #include "core/audio/ReaderPool.h"
+#include "core/tagwrite/FileTagWrite.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ void SideBySideWriters::run(ReaderPool& pool)
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        TagWriteOutcome outcome = writeMp3Tag(job.path, job.request, pool);
+        TagWriteOutcome outcome = writeTagsOfFile(job.path, job.request, pool);
         {
             const std::lock_guard lock(m_mutex);
             m_done[job.row] = std::move(outcome);

@@ -5,7 +5,7 @@
 #include "core/base/Text.h"
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/catalogue/ListData.h"
-#include "core/tagwrite/Mp3TagReplace.h"
+#include "core/tagwrite/FileTagWrite.h"
 #include "core/tagwrite/SideBySideWriters.h"
 
 #include <optional>
@@ -58,19 +58,19 @@ TagWriteSummary writeTagsOfRows(const std::vector<CListData*>& rows, const CProj
     const auto handAhead = [&](size_t current) {
         // A few rows per writer in hand keep each one busy while this thread takes outcomes.
         for (handed = std::max(handed, current); handed < rows.size() && writers->pending() < 2 * writerCount; ++handed) {
-            if (isMp3Name(paths[handed]))
+            if (isTagWritableName(paths[handed]))
                 writers->hand(handed, paths[handed], requestOf(*rows[handed]));
         }
     };
 
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!isMp3Name(paths[i])) {
+        if (!isTagWritableName(paths[i])) {
             ++summary.passedOver;
         } else if (writers) {
             handAhead(i);
             finish(i, writers->take(i));
         } else {
-            finish(i, writeMp3Tag(paths[i], requestOf(*rows[i]), pool));
+            finish(i, writeTagsOfFile(paths[i], requestOf(*rows[i]), pool));
         }
         progress.position(static_cast<int>(i + 1));
         if (stopConfirmed(progress)) {

@@ -58,7 +58,7 @@ void CDlgWriteMP3Lyrics::buildControls()
 {
     setWindowTitle(QStringLiteral("Schreiben / Entfernen von Liedtexten (LYRICS)"));
     auto* title = new CMyStaticTitel(this);
-    title->setText(QString::fromUtf8("Der Liedtext wird in alle ausgewählten MP3-Dateien geschrieben.\n"
+    title->setText(QString::fromUtf8("Der Liedtext wird in alle ausgewählten Audiodateien (MP3, FLAC, Ogg, Opus, M4A) geschrieben.\n"
                                      "ACHTUNG: In Audiodateien, die zur Zeit abgespielt werden kann nicht geschrieben werden !!"));
     m_scope = new RowScopeBox(RowScopeBox::Wording::Alle, this);
 

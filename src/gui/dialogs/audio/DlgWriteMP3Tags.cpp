@@ -59,7 +59,7 @@ bool isPictureName(const QString& path)
 }
 
 constexpr const char* kStripText = "Bereinigen;   Es werden alle nicht mehr benötigten\n"
-                                   "Tags aus den MP3-Dateien entfernt (dauert sehr lange)";
+                                   "Tags aus den Audiodateien entfernt (dauert sehr lange)";
 
 } // namespace
 
@@ -78,7 +78,7 @@ void CDlgWriteMP3Tags::buildControls()
 {
     setWindowTitle(QStringLiteral("Schreiben von Audio-Metadaten (MP3-Tags)"));
     auto* title = new CMyStaticTitel(this);
-    title->setText(QString::fromUtf8("Die ausgewählten Felder werden als ID3-Tags in die MP3-Dateien geschrieben.\n"
+    title->setText(QString::fromUtf8("Die ausgewählten Felder werden in die Audiodateien geschrieben (MP3: ID3-Tags, FLAC/Ogg/Opus: Vorbis-Kommentare, M4A: MP4-Atome).\n"
                                      "ACHTUNG: In Audiodateien, die zur Zeit abgespielt werden kann nicht geschrieben werden !!"));
     m_scope = new RowScopeBox(RowScopeBox::Wording::Alle, this);
 
