@@ -94,6 +94,11 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
     case ReaderOp::Mp3Layout:
         putLayout(w, a.rendering.layout);
         break;
+    case ReaderOp::Fingerprint:
+        w.str(encodeFingerprintItems(a.fingerprint.items));
+        w.i32(a.fingerprint.durationMs);
+        w.str(a.fingerprint.error);
+        break;
     case ReaderOp::Ping:
         break;
     }
@@ -142,6 +147,15 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
     case ReaderOp::Mp3Layout:
         out.rendering.layout = getLayout(r);
         break;
+    case ReaderOp::Fingerprint: {
+        const std::string items = r.str();
+        if (items.size() % 4 != 0)
+            return false;
+        out.fingerprint.items = decodeFingerprintItems(items);
+        out.fingerprint.durationMs = r.i32();
+        out.fingerprint.error = r.str();
+        break;
+    }
     case ReaderOp::Ping:
         break;
     }
@@ -199,6 +213,10 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     }
     case ReaderOp::Mp3Layout:
         a.rendering.layout = readMp3Layout(r.path, a.ok);
+        break;
+    case ReaderOp::Fingerprint:
+        a.fingerprint = fingerprintFile(r.path);
+        a.ok = a.fingerprint.ok();
         break;
     case ReaderOp::Ping:
         a.ok = true;

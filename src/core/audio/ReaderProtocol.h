@@ -8,6 +8,7 @@
 // in the op's case of encodeAnswer/decodeAnswer; the work in executeRequest. The pool needs no
 // change: it matches answers to requests by their sequence number whatever the op.
 #include "core/audio/AudioFields.h"
+#include "core/audio/AudioFingerprint.h"
 #include "core/audio/TagDump.h"
 #include "core/audio/TagView.h"
 #include "core/audio/Util_MP3.h"
@@ -28,6 +29,7 @@ enum class ReaderOp : uint8_t {
     ShellRecord = 7, // WMA, M4A → the delivered values in AudioFields (ok: anything delivered)
     RenderTag = 8,   // (data: TagWriteRequest) → the new ID3v2 tag and the file's layout
     Mp3Layout = 9,   // → where the tag, the audio and the tags at the end lie
+    Fingerprint = 10, // any audio type → the acoustic fingerprint (decoded with FFmpeg)
 };
 
 struct ReaderRequest {
@@ -50,6 +52,7 @@ struct ReaderAnswer {
     std::string text;
     TagDump dump;
     TagRendering rendering; // RenderTag; Mp3Layout fills only its layout
+    AudioFingerprint fingerprint;
 };
 
 std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a);
