@@ -1,6 +1,7 @@
 // rillenhof-cli scan ORDNER... -o PROJEKT.rhof: reads folder trees into a project file (new
 // files are appended to an existing project), prints a summary and lists unreadable files.
 #include "cli/CliProject.h"
+#include "cli/FileTypeOption.h"
 #include "cli/Command.h"
 #include "cli/InterruptProgress.h"
 #include "cli/SaveTarget.h"
@@ -9,6 +10,7 @@
 #include "core/base/Text.h"
 #include "core/catalogue/ProjectWriter.h"
 #include "core/catalogue/SettingsFile.h"
+#include "core/sync/SyncFolders.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,26 +26,6 @@ struct ScanArgs {
     bool onlyNew = false;
 };
 
-bool parseTypes(const std::string& list, rh::FileTypeChoice& t)
-{
-    t = {false, false, false, false, false};
-    size_t start = 0;
-    while (start <= list.size()) {
-        const size_t comma = list.find(',', start);
-        const std::string item = rh::toUpperCodePage(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (item == "WAV") t.wav = true;
-        else if (item == "MP3") t.mp3 = true;
-        else if (item == "MIDI" || item == "MID") t.midi = true;
-        else if (item == "WMA") t.wma = true;
-        else if (item == "M4A") t.m4a = true;
-        else if (!item.empty()) return false;
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return true;
-}
-
 std::optional<ScanArgs> parse(const rhcli::Args& args)
 {
     ScanArgs a;
@@ -52,7 +34,7 @@ std::optional<ScanArgs> parse(const rhcli::Args& args)
         if ((s == "-o" || s == "--ausgabe") && i + 1 < args.size())
             a.output = args[++i];
         else if (s == "--typen" && i + 1 < args.size()) {
-            if (!parseTypes(args[++i], a.types))
+            if (!rhcli::parseFileTypes(args[++i], a.types))
                 return std::nullopt;
         } else if (s == "--ohne-unterverzeichnisse")
             a.recurse = false;
@@ -143,6 +125,7 @@ int runScan(const rhcli::Args& argList)
         if (saved != 0 && saved != rhcli::kExitSavedBeside)
             return saved;
     }
+    rh::rememberFolders(rh::settings(), std::filesystem::absolute(args->output).string(), args->folders);
 
     std::printf("%s\n%zu neu, %zu übernommen, %zu nicht lesbar, %zu Datensätze im Projekt\n",
                 rh::tr(338, static_cast<int>(found.size())).c_str(), jobs.size(), added, unreadable.size(),

@@ -17,6 +17,8 @@
 #include "core/ordering/CompareParameter.h"
 #include "core/search/RecordMatcher.h"
 #include "core/search/SearchHistory.h"
+#include "core/sync/ProjectSync.h"
+#include "core/sync/SyncSummary.h"
 
 #include <functional>
 #include <memory>
@@ -143,6 +145,17 @@ public:
     int markRowsWithPaths(const std::vector<std::string>& paths);
     void showOnlyMarkedRows();
     void showAllRows();
+
+    // --- "Abgleichen": the project brought up to date with its folders (ProjectSync.h)
+    struct SyncChoice {
+        bool removeMissing = false;   // "Fehlende Zeilen entfernen"
+        bool trialRun = false;        // count only, change nothing
+        bool markTouchedRows = false; // changed, moved and new rows marked for the list
+    };
+    // Every record is looked at, displayed or not; new files are appended and displayed. Rows
+    // still without a file are marked (stored as marked), or removed with removeMissing.
+    // ESC during the walk changes nothing; ESC while reading keeps what was read.
+    SyncSummary syncProject(const SyncRequest& request, const SyncChoice& choice);
 
 private:
     void runSearch();
