@@ -122,6 +122,15 @@ void ConversionRunner::cancel()
     m_slotFree.notify_all();
 }
 
+void ConversionRunner::holdBack(bool hold)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_held = hold;
+    }
+    m_slotFree.notify_all();
+}
+
 void ConversionRunner::wait()
 {
     std::unique_lock lock(m_mutex);
@@ -133,7 +142,7 @@ void ConversionRunner::dispatch()
     for (size_t i = 0; i < count(); ++i) {
         {
             std::unique_lock lock(m_mutex);
-            m_slotFree.wait(lock, [this] { return m_cancel.load() || m_running.load() < m_job.threads; });
+            m_slotFree.wait(lock, [this] { return m_cancel.load() || (!m_held.load() && m_running.load() < m_job.threads); });
             if (m_cancel)
                 break;
             ++m_running;
@@ -254,6 +263,20 @@ std::vector<FailedFile> ConversionRunner::failures() const
         if (state(i) == EntryState::Finished && !outcome(i).ok && !outcome(i).cancelled)
             failed.push_back({m_job.entries[i].source, outcome(i).error});
     return failed;
+}
+
+int ConversionRunner::convertedCount() const
+{
+    int converted = 0;
+    for (size_t i = 0; i < count(); ++i)
+        if (state(i) == EntryState::Finished && outcome(i).ok)
+            ++converted;
+    return converted;
+}
+
+std::string cancelledConversionText(int converted, int total)
+{
+    return std::to_string(converted) + " von " + std::to_string(total) + " konvertiert, abgebrochen";
 }
 
 } // namespace rh

@@ -61,6 +61,9 @@ public:
     void start();
     void cancel();
     bool cancelRequested() const { return m_cancel.load(); }
+    // While held, no further entry starts; the running encoders go on. The window holds the
+    // job while it asks whether to cancel, so that "Ja" still finds something to cancel.
+    void holdBack(bool hold);
     // True once nothing runs and nothing more will start.
     bool done() const { return m_done.load(); }
     void wait();
@@ -75,6 +78,8 @@ public:
 
     // After done(): the entries that failed, in job order (source path and reason).
     std::vector<FailedFile> failures() const;
+    // After done(): how many entries were converted.
+    int convertedCount() const;
 
 private:
     struct Entry {
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<Entry[]> m_entries;
     std::atomic<bool> m_cancel {false};
     std::atomic<bool> m_done {false};
+    std::atomic<bool> m_held {false};
     std::atomic<int> m_running {0};
     std::atomic<int> m_finished {0};
     std::mutex m_mutex; // for the two condition variables only
@@ -100,5 +106,8 @@ private:
     std::thread m_dispatcher;
     std::vector<std::thread> m_workers; // touched by the dispatcher thread only
 };
+
+// The closing line of a cancelled job: "43 von 308 konvertiert, abgebrochen".
+std::string cancelledConversionText(int converted, int total);
 
 } // namespace rh

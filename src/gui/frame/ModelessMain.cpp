@@ -24,7 +24,11 @@ QString text(int id)
 } // namespace
 
 CModelessMain::CModelessMain(QWidget* parent, const Bars& bars)
-    : CBasisDialog(parent, Qt::Window), m_content(new QWidget(this))
+    // A dialog-type window is transient for its owner (a plain window is not, on X11): it stays
+    // above the main window when the user clicks into the list, as owned windows do.
+    : CBasisDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                               | Qt::WindowCloseButtonHint),
+      m_content(new QWidget(this))
 {
     setModal(false);
     auto* layout = new QVBoxLayout(this);

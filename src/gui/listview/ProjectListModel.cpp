@@ -102,7 +102,8 @@ QVariant ProjectListModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags ProjectListModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    // Rows are dragged out (to another window, a file manager, a player); never edited in place.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
 }
 
 } // namespace rh

@@ -299,3 +299,48 @@ TEST_F(ConversionRunnerTest, AFifoSourceFailsAtOnceAndTheOthersAreDone)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(outputFolder(), (std::set<std::string> {"s0.MP3", "s2.MP3"}));
 }
+
+namespace {
+
+// While the window asks whether to cancel, the job is held: no further file starts, so that
+// "Ja" still has something to cancel, and the count says how many were converted.
+TEST_F(ConversionRunnerTest, AHeldJobStartsNoMoreFilesAndACancelThenCountsTheConverted)
+{
+    const FakeEncoder fake(m_dir, FakeMode::CopyFile, fixture(), 0.2);
+    rh::ConversionRunner runner(job(5, 1), options(fake.path()));
+    runner.start();
+    while (fake.starts().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    runner.holdBack(true);
+    while (runner.runningCount() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t startedBeforeHold = fake.starts().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400)); // a free slot would be used by now
+    EXPECT_EQ(fake.starts().size(), startedBeforeHold);
+    EXPECT_FALSE(runner.done());
+    ASSERT_LT(startedBeforeHold, 5u);
+
+    runner.cancel();
+    runner.wait();
+    EXPECT_EQ(fake.starts().size(), startedBeforeHold);
+    EXPECT_EQ(runner.convertedCount(), static_cast<int>(startedBeforeHold));
+    EXPECT_TRUE(runner.failures().empty());
+    EXPECT_EQ(rh::cancelledConversionText(runner.convertedCount(), 5),
+              std::to_string(startedBeforeHold) + " von 5 konvertiert, abgebrochen");
+}
+
+// Let go again, the held job runs to its end.
+TEST_F(ConversionRunnerTest, AJobLetGoAgainConvertsEveryFile)
+{
+    const FakeEncoder fake(m_dir, FakeMode::CopyFile, fixture(), 0.05);
+    rh::ConversionRunner runner(job(3, 2), options(fake.path()));
+    runner.holdBack(true);
+    runner.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(fake.starts().empty());
+    runner.holdBack(false);
+    runner.wait();
+    EXPECT_EQ(runner.convertedCount(), 3);
+}
+
+} // namespace

@@ -37,6 +37,7 @@
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,9 @@ TEST(MP3EncoderDialog, DefaultsLabelsAndEnabling)
     ASSERT_TRUE(dlg.helpWindow());
     EXPECT_EQ(dlg.helpWindow()->windowTitle(), qs(rh::loadString(401)));
     EXPECT_TRUE(dlg.helpWindow()->browser()->toPlainText().contains("Ausgabeverzeichnis"));
+    // Owned by the dialog, so a modal dialog neither hides it nor blocks it.
+    EXPECT_EQ(dlg.helpWindow()->parentWidget(), &dlg);
+    EXPECT_EQ(dlg.helpWindow()->windowHandle()->transientParent(), dlg.windowHandle());
     dlg.helpWindow()->close();
 }
 
@@ -177,6 +181,51 @@ TEST(MP3EncoderDialog, ConvertsTheScopeAndListsWhatCouldNotBeConverted)
     EXPECT_TRUE(fs::exists(out + "/c.mp3"));
     EXPECT_EQ(errors.title, std::string(rh::loadString(346)));
     EXPECT_EQ(errors.paths, std::vector<std::string> {dir.file("q/b.wma")});
+}
+
+// A cancelled job says how many files were converted; while "abbrechen?" is open no further
+// file starts, so "Ja" cancels the rest.
+TEST(MP3EncoderDialog, ACancelledJobSaysHowManyWereConverted)
+{
+    const rhtest::ScopedSettings settings;
+    rhtest::TempDir dir;
+    const rhtest::FakeEncoder fake(dir, rhtest::FakeMode::CopyFile, rhtest::makeMp3(dir, "f.mp3", {"-b", "64"}, 0.3), 0.3);
+    rh::settings().set(rh::key::kMp3EncoderProgramm, fake.path());
+    Rows rows;
+    for (const char* name : {"a", "b", "c", "d"})
+        rows.add(dir.write(std::string("q/") + name + ".wav", "w"), "A", name);
+    FakeErrorList errors;
+    CDlgMP3Encoder dlg(rows.rows(0), errors);
+    dlg.show();
+    const std::string out = dir.file("aus");
+    fs::create_directories(out);
+    dlg.directoryEdit()->setText(qs(out));
+    dlg.threadsBox()->setValue(1);
+    QString question;
+    QString closing;
+    rhtest::whenModalOpens([&](QWidget* w) {
+        auto* batch = qobject_cast<CDlgMP3EncoderBatchKonvert*>(w);
+        ASSERT_NE(batch, nullptr);
+        ASSERT_TRUE(rhtest::waitUntil([&] { return batch->list()->count() == 1; }));
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            // The running file ends while the question is open; nothing may follow it.
+            QTest::qWait(800);
+            box->button(QMessageBox::Yes)->click();
+        });
+        batch->reject();
+        rhtest::answerMessageBox("OK", &closing);
+    });
+    dlg.accept();
+    EXPECT_EQ(question, qs(rh::loadString(355)));
+    size_t converted = 0;
+    for (const auto& entry : fs::directory_iterator(out))
+        converted += entry.path().extension() == ".mp3" ? 1 : 0;
+    EXPECT_LT(converted, 4u);
+    EXPECT_EQ(closing, qs(rh::cancelledConversionText(static_cast<int>(converted), 4) + "."));
+    EXPECT_TRUE(errors.paths.empty());
 }
 
 TEST(MP3EncoderBatchWindow, ShowsStartedFilesAndCancelsAfterAsking)

@@ -10,6 +10,7 @@
 #include "gui/frame/FrameWithRows.h"
 #include "support/AudioFixtures.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -118,6 +119,33 @@ TEST_F(ListDragDropTest, DroppedFolderAndProjectFileAreReadIn)
     text.setText("nur Text");
     EXPECT_FALSE(dropOnto(list(), text));
     EXPECT_EQ(doc.displayedCount(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// A drag started by the mouse, as the user does it: press on a marked row and move beyond the
+// drag distance. The offscreen platform ends the drag at once; what counts is that it started
+// with the rows' data.
+TEST_F(ListDragDropTest, MouseDragOnAMarkedRowStartsADragOfTheRows)
+{
+    list().setSelection({1, 2}, 1);
+    QWidget* port = list().viewport();
+    const QPoint from = list().visualRect(list().model()->index(1, 1)).center();
+    const QPoint to = from + QPoint(3 * QApplication::startDragDistance(), 3 * QApplication::startDragDistance());
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(port, from + QPoint(QApplication::startDragDistance() + 1, 0));
+    QTest::mouseMove(port, to);
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+    const QList<QDrag*> drags = list().findChildren<QDrag*>();
+    ASSERT_EQ(drags.size(), 1);
+    const QMimeData* data = drags.front()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray uris = data->data(kUris);
+    EXPECT_EQ(rh::pathsFromUriList(std::string(uris.constData(), static_cast<size_t>(uris.size()))),
+              (std::vector<std::string> {"/m/Zweite.wav", "/m/Dritte.wav"}));
+    EXPECT_TRUE(data->hasFormat(kStream));
 }
 
 } // namespace

@@ -287,7 +287,7 @@ void CDlgMP3Encoder::showHelp()
 {
     if (!m_helpWindow) {
         m_helpWindow = new rh::CDlgHtmlView(QStringLiteral("qrc:/rillenhof/html/konvertieren.html"),
-                                            qs(rh::loadString(401)), parentWidget() ? parentWidget() : this);
+                                            qs(rh::loadString(401)), this);
         m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_helpWindow->show();
@@ -337,14 +337,21 @@ void CDlgMP3Encoder::accept()
     }
     std::vector<std::string> failed = job.notConvertible;
     const bool any = !job.entries.empty();
+    std::string cancelled;
     if (any) {
         CDlgMP3EncoderBatchKonvert batch(std::move(job), encoder.path, this);
         batch.exec();
         for (const rh::FailedFile& f : batch.failures())
             failed.push_back(f.path);
+        cancelled = batch.cancelledText();
     }
+    // A cancelled job says so: the files it skipped must not look converted.
     if (!failed.empty())
-        m_errors.showErrorList(std::string(rh::loadString(346)), failed, false);
+        m_errors.showErrorList(cancelled.empty() ? std::string(rh::loadString(346))
+                                                 : cancelled + ". " + std::string(rh::loadString(346)),
+                               failed, false);
+    else if (!cancelled.empty())
+        rh::MessageBoxes::show(this, rh::MessageKind::Information, cancelled + ".");
     if (any)
         CBasisDialog::accept();
 }

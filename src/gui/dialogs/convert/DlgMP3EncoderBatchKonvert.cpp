@@ -106,6 +106,13 @@ void CDlgMP3EncoderBatchKonvert::showEvent(QShowEvent* event)
     m_runner->start();
 }
 
+std::string CDlgMP3EncoderBatchKonvert::cancelledText() const
+{
+    if (!m_runner->cancelRequested())
+        return {};
+    return rh::cancelledConversionText(m_runner->convertedCount(), static_cast<int>(m_runner->count()));
+}
+
 QProgressBar* CDlgMP3EncoderBatchKonvert::itemBar(int row) const
 {
     return row >= 0 && static_cast<size_t>(row) < m_items.size() ? m_items[static_cast<size_t>(row)].bar : nullptr;
@@ -154,12 +161,16 @@ void CDlgMP3EncoderBatchKonvert::reject()
     if (m_runner->cancelRequested() || m_asking)
         return;
     if (m_runner->runningCount() > 0) {
+        // No further file starts while the question is open, so "Ja" still cancels the rest.
         m_asking = true;
+        m_runner->holdBack(true);
         const bool stop = rh::MessageBoxes::show(this, rh::MessageKind::YesNo, std::string(rh::loadString(355)))
                           == rh::Button::Yes;
         m_asking = false;
-        if (!stop)
+        if (!stop) {
+            m_runner->holdBack(false);
             return;
+        }
         m_hint->show();
     }
     m_runner->cancel(); // the timer closes the window once the last encoder has ended

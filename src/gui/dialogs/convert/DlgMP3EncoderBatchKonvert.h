@@ -2,7 +2,7 @@
 // CDlgMP3EncoderBatchKonvert, "Fortschrittsanzeige - Audiodateien konvertieren" (dialog 243):
 // runs a conversion job (core/convert/ConversionRunner) and shows every started file with its
 // own progress bar, in job order, and the totals every 200 ms. "Abbrechen" asks first (355),
-// then shows the hint 354 until the running encoders have been stopped. The window closes by
+// (holding back further files meanwhile), then shows the hint 354 until the running encoders have been stopped. The window closes by
 // itself when everything has ended; failures() then lists what failed.
 #include "core/convert/ConversionRunner.h"
 #include "gui/widgets/BasisDialog.h"
@@ -24,6 +24,8 @@ public:
 
     // After the window closed: the entries that failed (source path and reason).
     std::vector<rh::FailedFile> failures() const { return m_runner->failures(); }
+    // After the window closed: "43 von 308 konvertiert, abgebrochen" when the job was cancelled.
+    std::string cancelledText() const;
 
     const rh::ConversionRunner& runner() const { return *m_runner; }
     QListWidget* list() const { return m_list; }
