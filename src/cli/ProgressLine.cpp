@@ -154,7 +154,8 @@ void ProgressLine::draw(bool force)
     if (!m_enabled || !m_running)
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (!force && g_shown == this && now - m_lastDraw < kRedrawInterval)
+    // Also after clearForOutput: a command printing many results must not make it flicker.
+    if (!force && now - m_lastDraw < kRedrawInterval)
         return;
     m_lastDraw = now;
     // One column less than the terminal: a line that fills it would wrap on some terminals.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -85,8 +86,15 @@ protected:
     ScanRun scan(const std::string& mode, const std::vector<std::string>& extra = {})
     {
         const std::string project = m_dir.file("p" + std::to_string(++m_runs) + ".rhof");
-        std::vector<std::string> args {m_script, mode, RILLENHOF_CLI, "scan", m_dir.file("musik"), "-o", project};
+        std::vector<std::string> args {"scan", m_dir.file("musik"), "-o", project};
         args.insert(args.end(), extra.begin(), extra.end());
+        return cli(mode, args);
+    }
+
+    ScanRun cli(const std::string& mode, const std::vector<std::string>& cliArgs)
+    {
+        std::vector<std::string> args {m_script, mode, RILLENHOF_CLI};
+        args.insert(args.end(), cliArgs.begin(), cliArgs.end());
         const rhtest::ProcessResult r = rhtest::runProcess("/usr/bin/python3", args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         ScanRun run;
@@ -121,6 +129,23 @@ TEST_F(ProgressOnTerminal, OnlyOnATerminalAndNeverOnStdout)
     EXPECT_EQ(still.exitCode, "0");
     EXPECT_EQ(still.out, piped.out);
     EXPECT_EQ(still.err, "b''");
+}
+
+// copy prints a line per file while it works: each starts on a line of its own, the progress
+// line wiped before it, and stdout is what it is without a terminal.
+TEST_F(ProgressOnTerminal, ResultLinesDuringTheRunStayClean)
+{
+    ASSERT_EQ(scan("pipe").exitCode, "0");
+    const std::string project = m_dir.file("p1.rhof");
+    std::filesystem::create_directory(m_dir.file("ziel"));
+    std::filesystem::create_directory(m_dir.file("ziel2"));
+    const ScanRun piped = cli("pipe", {"copy", project, "--ziel", m_dir.file("ziel2"), "--flach"});
+    const ScanRun shown = cli("tty", {"copy", project, "--ziel", m_dir.file("ziel"), "--flach"});
+    ASSERT_EQ(shown.exitCode, "0");
+    EXPECT_EQ(std::regex_replace(shown.out, std::regex("ziel/"), "ziel2/"), piped.out);
+    EXPECT_EQ(piped.err, "b''");
+    EXPECT_NE(shown.err.find("\\r0/13\\x1b[K"), std::string::npos) << shown.err;
+    EXPECT_TRUE(shown.err.ends_with("\\r\\x1b[K'")) << shown.err;
 }
 
 } // namespace
