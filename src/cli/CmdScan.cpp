@@ -118,8 +118,8 @@ int runScan(const rhcli::Args& argList)
     reader.readMany(jobs, [&](size_t i, std::unique_ptr<CListData> r) {
         read[i] = std::move(r);
         answered[i] = true;
-        progress.currentFile(jobs[i].storedPath);
         progress.position(++done);
+        progress.currentFile(jobs[i].storedPath);
     }, [&] { return progress.cancelRequested(); });
     progress.end();
 
