@@ -125,7 +125,7 @@ std::vector<CommandDoc> makeDocs()
     d.push_back({"m3u", {project()},
                  {value("-o", "LISTE.m3u", K::File, "Die Datei der Wiedergabeliste."),
                   flag("--ueberschreiben", "Eine vorhandene Datei ersetzen.")},
-                 true, false, {}});
+                 true, true, {}});
     d.push_back({"marks", {project()},
                  withSave({flag("--setzen", "Navigationskennzeichen setzen."), flag("--entfernen", "Navigationskennzeichen entfernen."),
                            flag("--zaehlen", "Die Zeilen mit Navigationskennzeichen zählen.")}),
