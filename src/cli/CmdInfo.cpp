@@ -1,10 +1,10 @@
 // rillenhof-cli info DATEI.rhof: file version, number of records and the directory
 // substitutions of a project; with --json as one JSON object.
 #include "cli/CliProject.h"
+#include "cli/CliHelp.h"
 #include "cli/Command.h"
 #include "cli/JsonWriter.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,10 +27,7 @@ int printJson(const std::string& path, const rh::ProjectReadResult& project)
 int runInfo(const rhcli::Args& given)
 {
     rhcli::Args args = given;
-    const auto jsonOption = std::find(args.begin(), args.end(), "--json");
-    const bool asJson = jsonOption != args.end();
-    if (asJson)
-        args.erase(jsonOption);
+    const bool asJson = rhcli::takeFlag("info", args, "--json");
     if (args.size() != 1)
         return rhcli::fail("Aufruf: rillenhof-cli info DATEI.rhof [--json]");
     const auto project = rhcli::readProjectOrReport(args[0]);

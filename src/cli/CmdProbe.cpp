@@ -3,6 +3,7 @@
 // artist, album, year, track, genre, comment. A value the file did not deliver stays empty.
 // The files are read as the program reads them into a project (foreign formats in reader workers).
 // With --json one JSON document: an array with an object per file, numbers as numbers.
+#include "cli/CliHelp.h"
 #include "cli/Command.h"
 #include "cli/JsonWriter.h"
 #include "core/audio/AudioRecordReader.h"
@@ -95,14 +96,8 @@ void appendJson(rhcli::JsonWriter& json, const CListData& r)
 
 int runProbe(const rhcli::Args& given)
 {
-    std::vector<std::string> paths;
-    bool asJson = false;
-    for (const std::string& a : given) {
-        if (a == "--json" && !asJson)
-            asJson = true;
-        else
-            paths.push_back(a);
-    }
+    rhcli::Args paths = given;
+    const bool asJson = rhcli::takeFlag("probe", paths, "--json");
     if (paths.empty())
         return rhcli::fail("Aufruf: rillenhof-cli probe DATEI... [--json]");
     int result = 0;

@@ -1,6 +1,7 @@
 // rillenhof-cli tags DATEI.mp3: every frame and field of the file's tag, as the window
 // "Alle MP3 Tags" shows it (read in a reader worker); with --json one JSON document, an array
 // with an object per file.
+#include "cli/CliHelp.h"
 #include "cli/Command.h"
 #include "cli/JsonWriter.h"
 #include "core/audio/ReaderPool.h"
@@ -53,14 +54,8 @@ void printTable(const std::string& path, const rh::TagDump& d)
 
 int runTags(const rhcli::Args& given)
 {
-    std::vector<std::string> paths;
-    bool asJson = false;
-    for (const std::string& a : given) {
-        if (a == "--json" && !asJson)
-            asJson = true;
-        else
-            paths.push_back(a);
-    }
+    rhcli::Args paths = given;
+    const bool asJson = rhcli::takeFlag("tags", paths, "--json");
     if (paths.empty())
         return rhcli::fail("Aufruf: rillenhof-cli tags DATEI.mp3 ... [--json]");
     int rc = 0;
