@@ -217,10 +217,11 @@ std::vector<OptionDoc> makeScope()
     return s;
 }
 
+// The word after an option in a usage line is its value ("ORDNER", "mp3,wav", "S|alle")
+// unless it opens the next item.
 bool isPlaceholder(std::string_view word)
 {
-    return !word.empty() && word[0] != '-' && word[0] != '[' && word[0] != '(' && word[0] != '|'
-        && !std::islower(static_cast<unsigned char>(word[0]));
+    return !word.empty() && word[0] != '-' && word[0] != '[' && word[0] != '(' && word[0] != '|';
 }
 
 } // namespace
@@ -260,7 +261,7 @@ std::vector<OptionDoc> optionsInUsage(std::string_view usage)
             ++end;
         OptionDoc option = flag(std::string(usage.substr(i, end - i)), {});
         if (end < usage.size() && usage[end] == ' ') {
-            const size_t next = usage.find_first_of(" ]|)\n", end + 1);
+            const size_t next = usage.find_first_of(" ])\n", end + 1);
             const std::string_view word = usage.substr(end + 1, next == std::string_view::npos ? std::string_view::npos : next - end - 1);
             if (isPlaceholder(word)) {
                 option.placeholder = std::string(word);
