@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build run test test-sanitize bench install clean
+.PHONY: all deps configure build run test test-sanitize bench install deb clean
 
 all: build
 
@@ -43,6 +43,12 @@ install: build
 	cmake --install $(BUILD_DIR)
 	-update-mime-database $(or $(DESTDIR),)/usr/local/share/mime
 	-update-desktop-database $(or $(DESTDIR),)/usr/local/share/applications
+
+# The Debian package rillenhof_<version>_amd64.deb in the build folder (see cmake/Packaging.cmake).
+deb: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target rillenhof rillenhof-cli rillenhof-reader rillenhof-traceview rillenhof_shell_files
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls -1 $(BUILD_DIR)/rillenhof_*_amd64.deb
 
 clean:
 	rm -rf $(BUILD_DIR)

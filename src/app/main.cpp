@@ -1,14 +1,30 @@
 // The desktop program.
+#include "core/app/DesktopHelp.h"
 #include "core/base/MemoryPolicy.h"
+#include "core/base/ProgramVersion.h"
 #include "gui/frame/QtTranslations.h"
 #include "gui/frame/RillenhofApp.h"
 #include "gui/resources/Resources.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
 int main(int argc, char** argv)
 {
     rh::keepFreedMemoryForReuse();
+    // Answered before Qt starts: they need no display.
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::fputs(rh::desktopHelpText().c_str(), stdout);
+            return 0;
+        }
+        if (std::string_view(argv[i]) == "--version") {
+            std::printf("rillenhof %s\n", rh::programVersionText().c_str());
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rillenhof"));
     QApplication::setDesktopFileName(QStringLiteral("rillenhof"));

@@ -65,7 +65,7 @@ int runArrange(const rhcli::Args& args)
         return 1;
     rhcli::InterruptProgress progress;
     const rh::CopyExSummary summary = rh::copyOrMoveFiles(run.rows(), run.doc().parameters(), options, progress,
-                                                          [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+                                                          &rhcli::ProgressLine::printOutputLine);
     return rhcli::finishFileCommand(431, summary.failed, summary.cancelled,
                                     [&] { return options.trial ? 0 : run.save(); });
 }

@@ -53,6 +53,18 @@ int printArguments(const rh::ConversionJob& job, const std::string& encoder)
     return rhcli::finishFileCommand(kNotConvertedTitle, notConvertible(job), false);
 }
 
+// Files finished, and one of those being encoded now.
+void showProgress(const rh::ConversionRunner& runner, rhcli::InterruptProgress& progress)
+{
+    for (size_t i = 0; i < runner.count(); ++i) {
+        if (runner.state(i) == rh::EntryState::Running) {
+            progress.currentFile(runner.job().entries[i].source);
+            break;
+        }
+    }
+    progress.position(runner.finishedCount());
+}
+
 int runJob(rh::ConversionJob job, const std::string& encoder)
 {
     std::vector<rh::FailedFile> failed = notConvertible(job);
@@ -64,17 +76,22 @@ int runJob(rh::ConversionJob job, const std::string& encoder)
         if (outcome.output.empty())
             return;
         std::lock_guard lock(printing);
-        std::printf("%s -> %s\n", self->job().entries[index].source.c_str(), outcome.output.c_str());
+        rhcli::ProgressLine::printOutputLine(self->job().entries[index].source + " -> " + outcome.output);
     };
+    const int total = static_cast<int>(job.entries.size());
     rhcli::InterruptProgress interrupt;
     rh::ConversionRunner runner(std::move(job), options);
     self = &runner;
+    interrupt.start(total, 0);
     runner.start();
     while (!runner.done()) {
         if (interrupt.cancelRequested())
             runner.cancel();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard lock(printing); // the line and the results share the terminal
+        showProgress(runner, interrupt);
     }
+    interrupt.end();
     for (rh::FailedFile& f : runner.failures())
         failed.push_back(std::move(f));
     return rhcli::finishFileCommand(kNotConvertedTitle, failed, runner.cancelRequested());

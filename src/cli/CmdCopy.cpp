@@ -54,9 +54,10 @@ int runCopy(const rhcli::Args& given)
 
     rhcli::InterruptProgress progress;
     rh::AudioCopyReport report;
-    report.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    report.copied = [](const std::string& source, const std::string& target) {
-        std::printf("%s -> %s\n", source.c_str(), target.c_str());
+    report.log = &rhcli::ProgressLine::printOutputLine;
+    report.copied = [&progress](const std::string& source, const std::string& target) {
+        rhcli::ProgressLine::printOutputLine(source + " -> " + target);
+        progress.currentFile(source);
     };
     const rh::AudioCopySummary summary = rh::copyAudioFiles(*rows, doc.parameters(), settings, trial, progress, report);
     return rhcli::finishFileCommand(431, summary.failed, summary.cancelled);

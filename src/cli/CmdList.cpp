@@ -1,6 +1,6 @@
-// rillenhof-cli list DATEI.rhof [--columns LISTE] [--kennzeichen]: a header line and one line
-// per record, tab-separated, each cell the column's display text; --kennzeichen puts the
-// marked (M) and navigation (N) flags first.
+// rillenhof-cli list DATEI.rhof [--columns LISTE] [--kennzeichen] [--json]: a header line and
+// one line per record, tab-separated, each cell the column's display text; --kennzeichen puts
+// the marked (M) and navigation (N) flags first; --json prints one JSON document instead.
 #include "cli/CliProject.h"
 #include "cli/Command.h"
 #include "cli/RecordTable.h"
@@ -12,13 +12,16 @@ namespace {
 
 int runList(const rhcli::Args& args)
 {
-    const char* usage = "Aufruf: rillenhof-cli list DATEI.rhof [--columns LISTE] [--kennzeichen]";
+    const char* usage = "Aufruf: rillenhof-cli list DATEI.rhof [--columns LISTE] [--kennzeichen] [--json]";
     std::string path;
     std::vector<int> columns;
     bool flags = false;
+    bool json = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--kennzeichen" && !flags) {
             flags = true;
+        } else if (args[i] == "--json" && !json) {
+            json = true;
         } else if (args[i] == "--columns") {
             if (i + 1 >= args.size() || !columns.empty())
                 return rhcli::fail(usage);
@@ -41,10 +44,12 @@ int runList(const rhcli::Args& args)
     records.reserve(project->records.size());
     for (const auto& record : project->records)
         records.push_back(record.get());
+    if (json)
+        return rhcli::printRecordJson(records, rhcli::columnsOrDefault(std::move(columns)));
     return rhcli::printRecordTable(records, rhcli::columnsOrDefault(std::move(columns)), flags);
 }
 
-const rhcli::Registration reg {"list", "list DATEI.rhof [--columns LISTE] [--kennzeichen]",
+const rhcli::Registration reg {"list", "list DATEI.rhof [--columns LISTE] [--kennzeichen] [--json]",
                                "Datensätze als Tabelle (Spalten 0 bis 28, durch Komma getrennt)", &runList};
 
 } // namespace

@@ -2,7 +2,10 @@
 // line per file: path, type, version, channels, bit rate, sample rate, length, VBR, title,
 // artist, album, year, track, genre, comment. A value the file did not deliver stays empty.
 // The files are read as the program reads them into a project (foreign formats in reader workers).
+// With --json one JSON document: an array with an object per file, numbers as numbers.
+#include "cli/CliHelp.h"
 #include "cli/Command.h"
+#include "cli/JsonWriter.h"
 #include "core/audio/AudioRecordReader.h"
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/SettingsFile.h"
@@ -42,54 +45,95 @@ std::string number(int32_t value)
     return value == -1 ? std::string() : std::to_string(value);
 }
 
-// The record the program would make of the file; false when the file cannot be read.
-bool probe(const std::string& path, Line& line)
+const char* typeName(const CListData& r)
 {
     static const char* const kTypes[] = {"UNBEKANNT", "WAV", "MP3", "MIDI", "WMA", "M4A"};
-    rh::AudioRecordReader reader(rh::sharedReaderPool(), rh::settings().getInt("Allgemein", "SHELL", 1) != 0);
-    const std::unique_ptr<CListData> r = reader.read({path, path, std::nullopt});
-    if (!r)
-        return false;
-    line[TYPE] = kTypes[r->m_nDateityp >= 0 && r->m_nDateityp <= DATEITYP_M4A ? r->m_nDateityp : 0];
-    line[VERSION] = r->version();
-    line[KANAL] = r->kanal();
-    line[BITRATE] = number(r->m_nBitRate);
-    line[SAMPLERATE] = number(r->m_nSampleRate);
-    line[LAENGE] = number(r->m_nLaenge);
-    line[VBR] = std::to_string(r->m_bVBR);
-    line[TITEL] = r->titel();
-    line[INTERPRET] = r->interpret();
-    line[ALBUM] = r->album();
-    line[JAHR] = number(r->m_nJahr);
-    line[TRACK] = number(r->m_nTrack);
-    line[GENRE] = r->genre();
-    line[KOMMENTAR] = r->kommentar();
-    return true;
+    return kTypes[r.m_nDateityp >= 0 && r.m_nDateityp <= DATEITYP_M4A ? r.m_nDateityp : 0];
 }
 
-int runProbe(const rhcli::Args& args)
+// The record the program would make of the file; nothing when the file cannot be read.
+std::unique_ptr<CListData> probe(const std::string& path)
 {
-    if (args.empty())
-        return rhcli::fail("Aufruf: rillenhof-cli probe DATEI...");
+    rh::AudioRecordReader reader(rh::sharedReaderPool(), rh::settings().getInt("Allgemein", "SHELL", 1) != 0);
+    return reader.read({path, path, std::nullopt});
+}
+
+Line lineOf(const CListData& r)
+{
+    Line line;
+    line[TYPE] = typeName(r);
+    line[VERSION] = r.version();
+    line[KANAL] = r.kanal();
+    line[BITRATE] = number(r.m_nBitRate);
+    line[SAMPLERATE] = number(r.m_nSampleRate);
+    line[LAENGE] = number(r.m_nLaenge);
+    line[VBR] = std::to_string(r.m_bVBR);
+    line[TITEL] = r.titel();
+    line[INTERPRET] = r.interpret();
+    line[ALBUM] = r.album();
+    line[JAHR] = number(r.m_nJahr);
+    line[TRACK] = number(r.m_nTrack);
+    line[GENRE] = r.genre();
+    line[KOMMENTAR] = r.kommentar();
+    return line;
+}
+
+std::optional<int64_t> known(int32_t value)
+{
+    return value == -1 ? std::nullopt : std::optional<int64_t>(value);
+}
+
+void appendJson(rhcli::JsonWriter& json, const CListData& r)
+{
+    json.key("typ").text(typeName(r)).key("version").text(r.version()).key("kanal").text(r.kanal());
+    json.key("bitrate_kbits").optionalNumber(known(r.m_nBitRate));
+    json.key("samplerate_hz").optionalNumber(known(r.m_nSampleRate));
+    json.key("laenge_s").optionalNumber(known(r.m_nLaenge)).key("vbr").boolean(r.m_bVBR);
+    json.key("titel").text(r.titel()).key("interpret").text(r.interpret()).key("album").text(r.album());
+    json.key("jahr").optionalNumber(known(r.m_nJahr)).key("track").optionalNumber(known(r.m_nTrack));
+    json.key("genre").text(r.genre()).key("kommentar").text(r.kommentar());
+}
+
+int runProbe(const rhcli::Args& given)
+{
+    rhcli::Args paths = given;
+    const bool asJson = rhcli::takeFlag("probe", paths, "--json");
+    if (paths.empty())
+        return rhcli::fail("Aufruf: rillenhof-cli probe DATEI... [--json]");
     int result = 0;
-    for (const std::string& path : args) {
-        Line line;
+    rhcli::JsonWriter json;
+    json.beginArray();
+    for (const std::string& path : paths) {
+        std::string error;
+        std::unique_ptr<CListData> record;
         if (rh::pathKind(path) != rh::PATH_FILE)
-            result = rhcli::fail("Die Datei \"" + path + "\" existiert nicht.");
-        else if (!probe(path, line))
-            result = rhcli::fail("Die Datei \"" + path + "\" konnte nicht eingelesen werden.");
-        else {
+            error = "Die Datei \"" + path + "\" existiert nicht.";
+        else if (!(record = probe(path)))
+            error = "Die Datei \"" + path + "\" konnte nicht eingelesen werden.";
+        if (!error.empty())
+            result = rhcli::fail(error);
+        if (asJson) {
+            json.beginObject().key("pfad").path(path);
+            if (record)
+                appendJson(json, *record);
+            else
+                json.key("fehler").text(error);
+            json.endObject();
+        } else if (record) {
             std::string out = escaped(path);
-            for (const std::string& value : line)
+            for (const std::string& value : lineOf(*record))
                 out += "\t" + escaped(value);
             std::printf("%s\n", out.c_str());
         }
     }
+    json.endArray();
+    if (asJson && json.print() != 0)
+        return 1;
     return result;
 }
 
-const rhcli::Registration reg {"probe", "probe DATEI...",
-                               "technische Daten und Tags von Audiodateien, wie das Projekt sie aufnimmt (tabulatorgetrennt)",
+const rhcli::Registration reg {"probe", "probe DATEI... [--json]",
+                               "technische Daten und Tags von Audiodateien, wie das Projekt sie aufnimmt (tabulatorgetrennt oder JSON)",
                                &runProbe};
 
 } // namespace

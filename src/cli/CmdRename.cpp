@@ -27,9 +27,10 @@ int runRename(const rhcli::Args& args)
         return 1;
     rhcli::InterruptProgress progress;
     const rh::RenameSummary summary =
-        rh::renameFromTags(run.rows(), run.doc().parameters(), request, progress, [](const rh::RenameRow& row) {
+        rh::renameFromTags(run.rows(), run.doc().parameters(), request, progress, [&progress](const rh::RenameRow& row) {
             if (row.state == rh::RenameRow::State::Renamed)
-                std::printf("%s -> %s\n", row.oldPath.c_str(), row.newPath.c_str());
+                rhcli::ProgressLine::printOutputLine(row.oldPath + " -> " + row.newPath);
+            progress.currentFile(row.oldPath);
         });
     // Saved also after failures and Ctrl-C: the records of renamed files have their new paths.
     return rhcli::finishFileCommand(337, summary.failed, summary.cancelled,

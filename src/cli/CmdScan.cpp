@@ -95,10 +95,15 @@ int runScan(const rhcli::Args& argList)
     const bool shell = rh::settings().getInt("Allgemein", "SHELL", 1) != 0;
     rhcli::InterruptProgress progress;
     rh::AudioRecordReader reader(rh::sharedReaderPool(), shell);
+    int done = 0;
+    progress.start(static_cast<int>(jobs.size()), 0);
     reader.readMany(jobs, [&](size_t i, std::unique_ptr<CListData> r) {
         read[i] = std::move(r);
         answered[i] = true;
+        progress.position(++done);
+        progress.currentFile(jobs[i].storedPath);
     }, [&] { return progress.cancelRequested(); });
+    progress.end();
 
     std::vector<std::string> unreadable;
     size_t added = 0;

@@ -1,5 +1,5 @@
-// rillenhof-cli search DATEI.rhof [Bereich] [--columns LISTE]: the records in the row scope
-// (the criteria of the search dialog, --markierte, --zeilen), printed as `list` prints them.
+// rillenhof-cli search DATEI.rhof [Bereich] [--columns LISTE] [--json]: the records in the row
+// scope (the criteria of the search dialog, --markierte, --zeilen), printed as `list` prints them.
 #include "cli/Command.h"
 #include "cli/RecordTable.h"
 #include "cli/RowScopeOptions.h"
@@ -11,7 +11,7 @@
 namespace {
 
 const std::string kUsage =
-    std::string("Aufruf: rillenhof-cli search DATEI.rhof ") + rhcli::RowScopeOptions::kUsage + " [--columns LISTE]";
+    std::string("Aufruf: rillenhof-cli search DATEI.rhof ") + rhcli::RowScopeOptions::kUsage + " [--columns LISTE] [--json]";
 
 int runSearch(const rhcli::Args& given)
 {
@@ -21,9 +21,12 @@ int runSearch(const rhcli::Args& given)
         return 1;
     std::string path;
     std::vector<int> columns;
+    bool json = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--columns" && i + 1 < args.size() && columns.empty()) {
+        if (a == "--json" && !json) {
+            json = true;
+        } else if (a == "--columns" && i + 1 < args.size() && columns.empty()) {
             std::string bad;
             if (!rhcli::parseColumns(args[++i], columns, bad))
                 return rhcli::fail(rhcli::badColumnText(bad));
@@ -42,10 +45,12 @@ int runSearch(const rhcli::Args& given)
     const auto rows = scope.rows(doc);
     if (!rows)
         return 1;
+    if (json)
+        return rhcli::printRecordJson({rows->data(), rows->size()}, rhcli::columnsOrDefault(std::move(columns)));
     return rhcli::printRecordTable({rows->data(), rows->size()}, rhcli::columnsOrDefault(std::move(columns)));
 }
 
-const rhcli::Registration reg {"search", "search DATEI.rhof [Bereich] [--columns LISTE]",
+const rhcli::Registration reg {"search", "search DATEI.rhof [Bereich] [--columns LISTE] [--json]",
                                "Datensätze im Bereich (Suchkriterien wie im Suchdialog, --markierte, --zeilen) als Tabelle ausgeben",
                                &runSearch};
 

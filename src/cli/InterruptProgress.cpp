@@ -1,5 +1,7 @@
 #include "cli/InterruptProgress.h"
 
+#include "core/base/StringTable.h"
+
 #include <csignal>
 #include <iterator>
 
@@ -38,6 +40,11 @@ InterruptProgress::~InterruptProgress()
 {
     for (size_t i = 0; i < std::size(kSignals); ++i)
         sigaction(kSignals[i], &g_previous[i], nullptr);
+}
+
+void InterruptProgress::start(int count, int textId)
+{
+    m_line.start(count, textId ? std::string(rh::loadString(textId)) : std::string());
 }
 
 bool InterruptProgress::cancelRequested()

@@ -1,12 +1,14 @@
 #include "cli/RecordTable.h"
 
 #include "cli/Command.h"
+#include "cli/JsonWriter.h"
 #include "core/base/Format.h"
 #include "core/base/StringTable.h"
 #include "core/catalogue/ColumnTable.h"
 #include "core/document/RillenhofDoc.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -121,6 +123,42 @@ int printRecordTable(std::span<const CListData* const> records, const std::vecto
         printRow(cells);
     }
     return std::fflush(stdout) == 0 ? 0 : fail("Die Ausgabe konnte nicht geschrieben werden.");
+}
+
+std::string columnKey(int column)
+{
+    const rh::ColumnInfo* info = rh::columnInfo(column);
+    std::string key = info ? std::string(std::string_view(info->name).substr(4)) : std::string();
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+int printRecordJson(std::span<const CListData* const> records, const std::vector<int>& columns)
+{
+    const auto isPath = [](int column) {
+        return column == COL_DATEINAME || column == COL_VERZEICHNIS || column == COL_PROJEKTDATEI;
+    };
+    JsonWriter json;
+    json.beginObject().key("spalten").beginArray();
+    for (const int column : columns) {
+        json.beginObject().key("nummer").number(int64_t {column}).key("name").text(columnKey(column));
+        json.key("ueberschrift").text(headerText(column)).endObject();
+    }
+    json.endArray().key("zeilen").beginArray();
+    int64_t position = 0;
+    for (const CListData* record : records) {
+        json.beginObject().key("nr").number(++position);
+        json.key("markiert").boolean(record->isMarked()).key("navigation").boolean(record->hasNavigation());
+        for (const int column : columns) {
+            const std::string cell = rh::displayText(*record, column);
+            json.key(columnKey(column));
+            isPath(column) ? json.path(cell) : json.text(cell);
+        }
+        json.endObject();
+    }
+    json.endArray().endObject();
+    return json.print();
 }
 
 } // namespace rhcli

@@ -36,4 +36,14 @@ std::vector<int> columnsOrDefault(std::vector<int> columns);
 // navigation mark.
 int printRecordTable(std::span<const CListData* const> records, const std::vector<int>& columns, bool flags = false);
 
+// The name of a column in JSON keys and shell completion: "titel" for COL_TITEL.
+std::string columnKey(int column);
+
+// The same rows as one JSON document on stdout (--json):
+//   {"spalten": [{"nummer": 1, "name": "titel", "ueberschrift": "Titel"}, …],
+//    "zeilen": [{"nr": 1, "markiert": false, "navigation": false, "titel": "…", "dateiname": "…"}, …]}
+// Each cell is the column's display text; the path columns (9, 20, 23) keep every byte
+// (see JsonText.h). The exit code as printRecordTable's.
+int printRecordJson(std::span<const CListData* const> records, const std::vector<int>& columns);
+
 } // namespace rhcli

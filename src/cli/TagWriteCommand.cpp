@@ -25,7 +25,8 @@ int writeRowsAndFinish(RowsCommand& run, const rh::RequestOf& requestOf, bool tr
     }
     InterruptProgress progress;
     const rh::TagWriteSummary summary =
-        rh::writeTagsOfRows(run.rows(), run.doc().parameters(), requestOf, rh::sharedReaderPool(), progress);
+        rh::writeTagsOfRows(run.rows(), run.doc().parameters(), requestOf, rh::sharedReaderPool(), progress,
+                            [&progress](const CListData& record, bool) { progress.currentFile(record.dateiname()); });
     std::printf("%s\n", rh::format(rh::loadString(318), summary.written).c_str());
     // Saved also after failures and Ctrl-C: the written records have their new size and date.
     return finishFileCommand(rh::kTagWriteFailuresTitle, summary.failed, summary.cancelled, [&] { return run.save(); });

@@ -1,24 +1,19 @@
 // rillenhof-cli: the scripting face of the catalogue. The commands register themselves
 // (see Command.h); this file only dispatches.
+#include "cli/CliHelp.h"
 #include "cli/Command.h"
+#include "cli/ProgressLine.h"
 #include "core/base/MemoryPolicy.h"
 #include "core/base/ProgramVersion.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-void printHelp()
+void print(const std::string& text)
 {
-    std::printf("Aufruf: rillenhof-cli <Befehl> [Argumente]\n\nBefehle:\n");
-    auto list = rhcli::commands();
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return std::string(a.name) < b.name; });
-    for (const auto& c : list)
-        std::printf("  %-40s %s\n", c.usage, c.summary);
-    std::printf("  %-40s %s\n", "--help", "diese Hilfe");
-    std::printf("  %-40s %s\n", "--version", "Programmversion");
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 } // namespace
@@ -27,21 +22,35 @@ int main(int argc, char** argv)
 {
     rh::keepFreedMemoryForReuse();
     if (argc < 2) {
-        printHelp();
+        print(rhcli::overviewHelp());
         return 2;
     }
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
-        printHelp();
+        if (argc > 2) {
+            const rhcli::Command* command = rhcli::findCommand(argv[2]);
+            if (!command) {
+                std::fprintf(stderr, "rillenhof-cli: unbekannter Befehl \"%s\" (siehe --help)\n", argv[2]);
+                return 2;
+            }
+            print(rhcli::commandHelp(*command));
+        } else {
+            print(rhcli::overviewHelp());
+        }
         return 0;
     }
     if (name == "--version" || name == "version") {
         std::printf("rillenhof-cli %s\n", rh::programVersionText().c_str());
         return 0;
     }
-    for (const auto& c : rhcli::commands()) {
-        if (name == c.name)
-            return c.run(rhcli::Args(argv + 2, argv + argc));
+    if (const rhcli::Command* command = rhcli::findCommand(name)) {
+        rhcli::Args args(argv + 2, argv + argc);
+        if (rhcli::takeFlag(name, args, "--help")) {
+            print(rhcli::commandHelp(*command));
+            return 0;
+        }
+        rhcli::ProgressLine::setQuiet(rhcli::takeFlag(name, args, rhcli::quietOptionDoc().name));
+        return command->run(args);
     }
     std::fprintf(stderr, "rillenhof-cli: unbekannter Befehl \"%s\" (siehe --help)\n", name.c_str());
     return 2;

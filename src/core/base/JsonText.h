@@ -11,4 +11,9 @@ namespace rh {
 // escaped, everything else as UTF-8.
 void appendJsonString(std::string& out, std::string_view text);
 
+// Appends a file path as a JSON string without losing a byte: valid UTF-8 as it is, each byte
+// that is not part of valid UTF-8 as the escape \udcXX (U+DC00 + the byte, a lone surrogate:
+// Python's "surrogateescape", so os.fsencode(json.loads(...)) gives the original bytes).
+void appendJsonPath(std::string& out, std::string_view path);
+
 } // namespace rh

@@ -24,4 +24,22 @@ TEST(JsonText, EscapesAndKeepsInvalidBytesReadable)
     }
 }
 
+// Paths lose no byte: what is not UTF-8 becomes \udcXX, the rest is escaped as any text.
+TEST(JsonText, PathsKeepEveryByte)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/musik/Grön.mp3", "\"/musik/Grön.mp3\""},
+        {"/musik/Gr\xF6n.mp3", "\"/musik/Gr\\udcf6n.mp3\""},     // Latin-1, not the Windows-1252 ö
+        {"a\xC3", "\"a\\udcc3\""},                               // a sequence cut short
+        {"\xED\xB2\x80", "\"\\udced\\udcb2\\udc80\""},          // an encoded surrogate is no UTF-8
+        {"C:\\Musik\\\"x\".mp3", "\"C:\\\\Musik\\\\\\\"x\\\".mp3\""},
+        {"neue\nZeile", "\"neue\\nZeile\""},
+    };
+    for (const auto& [path, json] : cases) {
+        std::string out;
+        rh::appendJsonPath(out, path);
+        EXPECT_EQ(out, json) << path;
+    }
+}
+
 } // namespace
