@@ -53,6 +53,7 @@ private:
     bool m_ok = true;
 };
 
+// `width` of 1 to 8 bytes.
 inline void putBe(std::string& out, uint64_t value, int width)
 {
     for (int i = width - 1; i >= 0; --i)

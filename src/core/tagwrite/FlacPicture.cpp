@@ -12,7 +12,7 @@ std::string flacPictureBody(const PictureData& picture, uint32_t type)
     out += picture.mime;
     putBe(out, picture.description.size(), 4);
     out += picture.description;
-    putBe(out, 0, 16); // width, height, depth, colours
+    out.append(16, '\0'); // width, height, depth, colours
     putBe(out, picture.bytes.size(), 4);
     out += picture.bytes;
     return out;

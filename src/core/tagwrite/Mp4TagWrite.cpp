@@ -209,7 +209,7 @@ TagWriteOutcome writeMp4Tags(const std::string& nativePath, const TagWriteReques
             return std::count_if(plan.top.begin(), plan.top.end(), [&](const Mp4Atom& a) { return a.type == type; });
         };
         if (count("moov") != 1 || count("mdat") < 1) {
-            content.refusal = "Die MP4-Datei hat nicht genau einen moov-Atom und Audiodaten; die Datei bleibt unverändert";
+            content.refusal = "Die MP4-Datei hat nicht genau ein moov-Atom und mindestens ein mdat-Atom; die Datei bleibt unverändert";
             return content;
         }
         plan.moov = findAtom(plan.top, "moov");
