@@ -68,6 +68,7 @@ enum Id : int {
     SortNumbers = 32783,
     FreeSort = 32818,
     RefreshMarkedRows = 32791,
+    TagsFromFileNames = 32890,
 
     // Konverter
     WriteTags = 32789,

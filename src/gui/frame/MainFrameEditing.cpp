@@ -7,6 +7,7 @@
 #include "gui/dialogs/editing/DlgGruppenTexte.h"
 #include "gui/dialogs/editing/DlgRandomSort.h"
 #include "gui/dialogs/editing/DlgReadTag.h"
+#include "gui/dialogs/editing/DlgTagsFromNames.h"
 #include "gui/dialogs/editing/DlgSortiernummernverwaltung.h"
 #include "gui/form/TextView.h"
 #include "gui/frame/MainToolBar.h"
@@ -34,6 +35,10 @@ void MainFrame::buildEditingCommands()
     });
     addHandler(32820, [this] {
         CDlgReadTag dialog(editingContext(), this);
+        dialog.exec();
+    });
+    addHandler(cmd::TagsFromFileNames, [this] {
+        CDlgTagsFromNames dialog(editingContext(), this);
         dialog.exec();
     });
     addHandler(32783, [this] {

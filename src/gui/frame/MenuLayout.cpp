@@ -42,7 +42,7 @@ constexpr MenuItem kLayout[] = {
 
     M("&Liste"),
     C(cmd::Sort), C(cmd::SortNumbers), C(cmd::FreeSort), Sep(),
-    C(cmd::RefreshMarkedRows),
+    C(cmd::RefreshMarkedRows), C(cmd::TagsFromFileNames),
 
     M("&Konverter"),
     C(cmd::WriteTags), C(cmd::WriteLyrics), Sep(),

@@ -6,6 +6,7 @@
 #include "gui/dialogs/editing/DlgReadTag.h"
 #include "gui/dialogs/editing/DlgSortiernummernverwaltung.h"
 #include "gui/dialogs/editing/DlgSuchenErsetzen.h"
+#include "gui/dialogs/editing/DlgTagsFromNames.h"
 #include "gui/listview/MyListView.h"
 #include "gui/widgets/BildButton.h"
 #include "gui/widgets/GruppenCombobox.h"
@@ -17,6 +18,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,3 +242,26 @@ TEST_F(EditingDialogs, NavigationMarksStepsAndChangesTheProject)
 }
 
 } // namespace
+
+// "Tags aus Dateinamen": the typed pattern shows every row of the scope with its values and the
+// rows that do not fit; OK fills only the fields the pattern names, only in fitting rows.
+TEST_F(EditingDialogs, TagsFromNamesPreviewAndApply)
+{
+    CDlgTagsFromNames dlg(context());
+    dlg.show();
+    EXPECT_FALSE(dlg.scopeBox()->markedRowsOnly()); // nothing selected: every displayed row
+    dlg.patternBox()->lineEdit()->clear();
+    QTest::keyClicks(dlg.patternBox()->lineEdit(), "%artist% Rock");
+    ASSERT_EQ(dlg.preview()->rowCount(), 5);
+    EXPECT_EQ(dlg.preview()->item(0, 2)->text(), "Hard");         // Interpret
+    EXPECT_EQ(dlg.preview()->item(0, 1)->text(), "< beibehalten >"); // Titel
+    EXPECT_TRUE(dlg.preview()->item(1, 0)->text().startsWith("passt nicht: "));
+    EXPECT_EQ(dlg.statusLabel()->text(), "3 von 5 Zeilen passen nicht zum Muster; sie bleiben unverändert.");
+
+    dlg.accept();
+    EXPECT_EQ(titles(), (std::vector<std::string> {"Hard Rock", "Ballade", "Rocky Rock", "Sommer", "Winter"}));
+    EXPECT_EQ(doc.displayedAt(0)->interpret(), "Hard");
+    EXPECT_EQ(doc.displayedAt(2)->interpret(), "Rocky");
+    EXPECT_EQ(doc.displayedAt(1)->interpret(), "A");
+    EXPECT_EQ(changes, 1);
+}
