@@ -26,7 +26,7 @@ struct ScanArgs {
 
 bool parseTypes(const std::string& list, rh::FileTypeChoice& t)
 {
-    t = {false, false, false, false, false};
+    t = {false, false, false, false, false, false, false, false, false};
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = list.find(',', start);
@@ -36,6 +36,10 @@ bool parseTypes(const std::string& list, rh::FileTypeChoice& t)
         else if (item == "MIDI" || item == "MID") t.midi = true;
         else if (item == "WMA") t.wma = true;
         else if (item == "M4A") t.m4a = true;
+        else if (item == "FLAC") t.flac = true;
+        else if (item == "OGG" || item == "OGA") t.ogg = true;
+        else if (item == "OPUS") t.opus = true;
+        else if (item == "AIFF" || item == "AIF") t.aiff = true;
         else if (!item.empty()) return false;
         if (comma == std::string::npos)
             break;
@@ -72,7 +76,7 @@ int runScan(const rhcli::Args& argList)
 {
     const auto args = parse(argList);
     if (!args)
-        return rhcli::fail("Aufruf: rillenhof-cli scan ORDNER... -o PROJEKT.rhof [--typen mp3,wav,midi,wma,m4a] "
+        return rhcli::fail("Aufruf: rillenhof-cli scan ORDNER... -o PROJEKT.rhof [--typen mp3,wav,midi,wma,m4a,flac,ogg,opus,aiff] "
                            "[--ohne-unterverzeichnisse] [--nur-neue]");
     // An existing project is read first: new files are appended to it.
     CProjektData params;

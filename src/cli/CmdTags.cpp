@@ -1,4 +1,4 @@
-// rillenhof-cli tags DATEI.mp3: every frame and field of the file's tag, as the window
+// rillenhof-cli tags DATEI: every frame and field of an MP3 file's tag, as the window
 // "Alle MP3 Tags" shows it (read in a reader worker).
 #include "cli/Command.h"
 #include "core/audio/ReaderPool.h"
@@ -12,7 +12,7 @@ namespace {
 int runTags(const rhcli::Args& args)
 {
     if (args.empty())
-        return rhcli::fail("Aufruf: rillenhof-cli tags DATEI.mp3 ...");
+        return rhcli::fail("Aufruf: rillenhof-cli tags DATEI ...");
     int rc = 0;
     for (const std::string& path : args) {
         const auto answer = rh::sharedReaderPool().call({rh::ReaderOp::TagDump, path});
@@ -41,6 +41,8 @@ int runTags(const rhcli::Args& args)
     return rc;
 }
 
-const rhcli::Registration reg {"tags", "tags DATEI.mp3 ...", "alle Frames und Felder des MP3-Tags", &runTags};
+const rhcli::Registration reg {"tags", "tags DATEI ...",
+                               "alle Frames und Felder des MP3-Tags (FLAC, Ogg, Opus: alle Kommentare und Bilder)",
+                               &runTags};
 
 } // namespace

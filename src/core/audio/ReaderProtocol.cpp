@@ -1,5 +1,7 @@
 #include "core/audio/ReaderProtocol.h"
 
+#include "core/audio/FormatRequests.h"
+#include "core/audio/FormatFiles.h"
 #include "core/audio/ShellInfo.h"
 #include "core/audio/ShellMapping.h"
 #include "core/base/Wire.h"
@@ -62,6 +64,7 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
     switch (op) {
     case ReaderOp::Mp3Record:
     case ReaderOp::ShellRecord:
+    case ReaderOp::FormatRecord:
         w.str(encodeAudioFields(a.fields));
         break;
     case ReaderOp::Mp3Summary:
@@ -108,6 +111,7 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
     switch (op) {
     case ReaderOp::Mp3Record:
     case ReaderOp::ShellRecord:
+    case ReaderOp::FormatRecord:
         if (!decodeAudioFields(r.str(), out.fields))
             return false;
         break;
@@ -155,6 +159,8 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     if (struct stat st {}; r.op != ReaderOp::Ping && ::stat(r.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
         && !S_ISDIR(st.st_mode))
         return a;
+    if (r.op != ReaderOp::Ping && formatKindOf(r.path))
+        return executeFormatRequest(r);
     switch (r.op) {
     case ReaderOp::Mp3Record:
         a.ok = CUtil_MP3::readRecord(r.path, a.fields, [&](std::string_view bytes) {
@@ -199,6 +205,8 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     }
     case ReaderOp::Mp3Layout:
         a.rendering.layout = readMp3Layout(r.path, a.ok);
+        break;
+    case ReaderOp::FormatRecord: // a path of another kind
         break;
     case ReaderOp::Ping:
         a.ok = true;

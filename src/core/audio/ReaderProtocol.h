@@ -28,7 +28,10 @@ enum class ReaderOp : uint8_t {
     ShellRecord = 7, // WMA, M4A → the delivered values in AudioFields (ok: anything delivered)
     RenderTag = 8,   // (data: TagWriteRequest) → the new ID3v2 tag and the file's layout
     Mp3Layout = 9,   // → where the tag, the audio and the tags at the end lie
+    FormatRecord = 10, // FLAC, Ogg Vorbis, Opus, AIFF → AudioFields, or failure
 };
+// Mp3Summary, Mp3Picture, Mp3Lyrics and TagDump answer for FLAC, Ogg Vorbis, Opus and AIFF
+// files too (see FormatFiles.h): comments count as frames.
 
 struct ReaderRequest {
     ReaderOp op = ReaderOp::Ping;
