@@ -5,7 +5,10 @@
 //                reader (our own MP3 and WAV readers, called directly, no workers);
 //   TagLib     — a small reader of the same fields (tags and audio properties) with TagLib.
 // Usage: rillenhof_scan_bench [N ...]   (default 2000 20000; corpora are made under /tmp)
+//        rillenhof_scan_bench --gemischt N   (a mixed collection, N files each of MP3, FLAC, Ogg
+//                                             Vorbis, Opus and M4A: the scan's time per file by type)
 #include "CorpusWriter.h"
+#include "MixedCorpus.h"
 
 #include "core/audio/AudioFields.h"
 #include "core/audio/AudioRecordReader.h"
@@ -146,8 +149,29 @@ void ourScan(const std::string& root, bool shellCorrection, size_t& records, siz
 
 } // namespace
 
+// The scan of each type's folder of the mixed collection, per file.
+int mixedScan(int perType)
+{
+    const std::string root = "/tmp/rillenhof-scan-mixed-" + std::to_string(perType);
+    const auto folders = rhbench::writeMixedCorpus(root, perType);
+    if (folders.empty())
+        return 1;
+    std::printf("| type | files | scan s (CPU) | ms per file | titles |\n|---|---:|---:|---:|---:|\n");
+    for (const std::string& folder : folders) {
+        const auto files = listFiles(folder);
+        ioFloor(files);
+        size_t records = 0, titles = 0;
+        const Times scan = measure([&] { ourScan(folder, false, records, titles); });
+        std::printf("| %s | %zu | %.2f (%.2f) | %.3f | %zu |\n", std::filesystem::path(folder).filename().c_str(), records,
+                    scan.wall, scan.cpu, records ? scan.wall * 1000 / static_cast<double>(records) : 0.0, titles);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--gemischt") == 0)
+        return mixedScan(std::atoi(argv[2]));
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::atoi(argv[i]));

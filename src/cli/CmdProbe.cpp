@@ -1,12 +1,17 @@
 // rillenhof-cli probe DATEI…: what the audio readers find in each file, one tab-separated
 // line per file: path, type, version, channels, bit rate, sample rate, length, VBR, title,
 // artist, album, year, track, genre, comment. A value the file did not deliver stays empty.
+// FLAC, Ogg Vorbis, Opus and AIFF files add the layer column (bits per sample of lossless
+// files) and every comment as KEY=value (AIFF: every ID3 frame; pictures as
+// PICTURE=MIME|description|type|bytes).
 // The files are read as the program reads them into a project (foreign formats in reader workers).
 // With --json one JSON document: an array with an object per file, numbers as numbers.
 #include "cli/CliHelp.h"
 #include "cli/Command.h"
 #include "cli/JsonWriter.h"
 #include "core/audio/AudioRecordReader.h"
+#include "core/audio/FormatFiles.h"
+#include "core/audio/ReaderPool.h"
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/fileops/PathKind.h"
@@ -17,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -47,8 +53,8 @@ std::string number(int32_t value)
 
 const char* typeName(const CListData& r)
 {
-    static const char* const kTypes[] = {"UNBEKANNT", "WAV", "MP3", "MIDI", "WMA", "M4A"};
-    return kTypes[r.m_nDateityp >= 0 && r.m_nDateityp <= DATEITYP_M4A ? r.m_nDateityp : 0];
+    static const char* const kTypes[] = {"UNBEKANNT", "WAV", "MP3", "MIDI", "WMA", "M4A", "FLAC", "OGG", "OPUS", "AIFF"};
+    return kTypes[r.m_nDateityp >= 0 && r.m_nDateityp <= DATEITYP_LETZTER ? r.m_nDateityp : 0];
 }
 
 // The record the program would make of the file; nothing when the file cannot be read.
@@ -76,6 +82,30 @@ Line lineOf(const CListData& r)
     line[GENRE] = r.genre();
     line[KOMMENTAR] = r.kommentar();
     return line;
+}
+
+// FLAC, Ogg Vorbis, Opus and AIFF: the layer column (bits per sample of lossless files), then
+// every comment as KEY=value (pictures as KEY=MIME|description|type|bytes); nothing for others.
+std::vector<std::string> formatColumns(const std::string& path, const CListData& r)
+{
+    std::vector<std::string> more;
+    if (!rh::formatKindOf(path))
+        return more;
+    more.emplace_back(r.layer());
+    const auto answer = rh::sharedReaderPool().call({rh::ReaderOp::TagDump, path});
+    if (!answer || !answer->ok)
+        return more;
+    for (const rh::TagDumpFrame& frame : answer->dump.frames) {
+        std::string item = frame.textId + "=";
+        for (size_t i = 0; i < frame.fields.size(); ++i) {
+            const rh::TagDumpField& f = frame.fields[i];
+            item += (i ? "|" : "") + (f.binarySize > 0 ? std::to_string(f.binarySize)
+                                      : !f.integerText.empty() ? f.integerText.substr(0, f.integerText.find(' '))
+                                                               : f.rawText);
+        }
+        more.push_back(std::move(item));
+    }
+    return more;
 }
 
 std::optional<int64_t> known(int32_t value)
@@ -122,6 +152,8 @@ int runProbe(const rhcli::Args& given)
         } else if (record) {
             std::string out = escaped(path);
             for (const std::string& value : lineOf(*record))
+                out += "\t" + escaped(value);
+            for (const std::string& value : formatColumns(path, *record))
                 out += "\t" + escaped(value);
             std::printf("%s\n", out.c_str());
         }

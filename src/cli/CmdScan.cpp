@@ -54,7 +54,7 @@ int runScan(const rhcli::Args& argList)
 {
     const auto args = parse(argList);
     if (!args)
-        return rhcli::fail("Aufruf: rillenhof-cli scan ORDNER... -o PROJEKT.rhof [--typen mp3,wav,midi,wma,m4a] "
+        return rhcli::fail("Aufruf: rillenhof-cli scan ORDNER... -o PROJEKT.rhof [--typen mp3,wav,midi,wma,m4a,flac,ogg,opus,aiff] "
                            "[--ohne-unterverzeichnisse] [--nur-neue]");
     // An existing project is read first: new files are appended to it.
     CProjektData params;

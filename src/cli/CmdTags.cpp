@@ -1,6 +1,6 @@
-// rillenhof-cli tags DATEI.mp3: every frame and field of the file's tag, as the window
-// "Alle MP3 Tags" shows it (read in a reader worker); with --json one JSON document, an array
-// with an object per file.
+// rillenhof-cli tags DATEI: every frame and field of an MP3 file's tag, as the window
+// "Alle MP3 Tags" shows it (FLAC, Ogg, Opus, AIFF: every comment and picture), read in a reader
+// worker; with --json one JSON document, an array with an object per file.
 #include "cli/CliHelp.h"
 #include "cli/Command.h"
 #include "cli/JsonWriter.h"
@@ -57,7 +57,7 @@ int runTags(const rhcli::Args& given)
     rhcli::Args paths = given;
     const bool asJson = rhcli::takeFlag("tags", paths, "--json");
     if (paths.empty())
-        return rhcli::fail("Aufruf: rillenhof-cli tags DATEI.mp3 ... [--json]");
+        return rhcli::fail("Aufruf: rillenhof-cli tags DATEI ... [--json]");
     int rc = 0;
     rhcli::JsonWriter json;
     json.beginArray();
@@ -83,6 +83,8 @@ int runTags(const rhcli::Args& given)
     return rc;
 }
 
-const rhcli::Registration reg {"tags", "tags DATEI.mp3 ... [--json]", "alle Frames und Felder des MP3-Tags", &runTags};
+const rhcli::Registration reg {"tags", "tags DATEI ... [--json]",
+                               "alle Frames und Felder des MP3-Tags (FLAC, Ogg, Opus: alle Kommentare und Bilder)",
+                               &runTags};
 
 } // namespace

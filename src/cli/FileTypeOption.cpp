@@ -6,7 +6,7 @@ namespace rhcli {
 
 bool parseFileTypes(const std::string& list, rh::FileTypeChoice& t)
 {
-    t = {false, false, false, false, false};
+    t = {false, false, false, false, false, false, false, false, false};
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = list.find(',', start);
@@ -16,6 +16,10 @@ bool parseFileTypes(const std::string& list, rh::FileTypeChoice& t)
         else if (item == "MIDI" || item == "MID") t.midi = true;
         else if (item == "WMA") t.wma = true;
         else if (item == "M4A") t.m4a = true;
+        else if (item == "FLAC") t.flac = true;
+        else if (item == "OGG" || item == "OGA") t.ogg = true;
+        else if (item == "OPUS") t.opus = true;
+        else if (item == "AIFF" || item == "AIF") t.aiff = true;
         else if (!item.empty()) return false;
         if (comma == std::string::npos)
             break;

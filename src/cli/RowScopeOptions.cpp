@@ -38,9 +38,10 @@ bool isSearchOption(std::string_view name)
 // Sets the file types from "mp3,wav"; false for an unknown type.
 bool parseTypes(const std::string& list, rh::SearchFileTypes& types)
 {
-    types = {false, false, false, false, false};
+    types = {false, false, false, false, false, true, false, false, false, false}; // unknown types stay tested
     const std::map<std::string, bool*> byName {
-        {"wav", &types.wav}, {"mp3", &types.mp3}, {"midi", &types.midi}, {"wma", &types.wma}, {"m4a", &types.m4a}};
+        {"wav", &types.wav}, {"mp3", &types.mp3}, {"midi", &types.midi}, {"wma", &types.wma}, {"m4a", &types.m4a},
+        {"flac", &types.flac}, {"ogg", &types.ogg}, {"opus", &types.opus}, {"aiff", &types.aiff}};
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = std::min(list.find(',', start), list.size());
@@ -118,7 +119,7 @@ bool RowScopeOptions::takeSearchOption(std::string_view name, const std::string*
     consumedValue = true;
     if (name == "--typen") {
         if (!parseTypes(*value, m_criteria.fileTypes))
-            return fail("Ungültige Dateitypen \"" + *value + "\" (erlaubt: mp3,wav,midi,wma,m4a).") == 0;
+            return fail("Ungültige Dateitypen \"" + *value + "\" (erlaubt: mp3,wav,midi,wma,m4a,flac,ogg,opus,aiff).") == 0;
     } else if (name == "--sort") {
         int direction = 1;
         if (!parseSortKey(*value, m_criteria.sortColumn, direction))

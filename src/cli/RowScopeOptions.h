@@ -6,7 +6,7 @@
 //   search criteria, meaning as in `search` (and the search dialog):
 //     --titel Q --interpret Q --album Q --albumzusatz Q --cointerpret Q --kommentar Q
 //     --suchbegriff Q --dateiname Q --genre T --tempo T --bewertung T --user1 T --user2 T
-//     --user3 T --jahr-von JJJJ --jahr-bis JJJJ --typen mp3,wav,midi,wma,m4a
+//     --user3 T --jahr-von JJJJ --jahr-bis JJJJ --typen mp3,wav,midi,wma,m4a,flac,ogg,opus,aiff
 //     --oder --umdrehen --sort SPALTE[:auf|ab]
 //     Each is also accepted as --suche-titel, --suche-oder, ...
 //   A command never gives one of these names a meaning of its own (`group` sets fields with
@@ -61,7 +61,7 @@ public:
     static constexpr const char* kUsage =
         "[--titel Q] [--interpret Q] [--album Q] [--albumzusatz Q] [--cointerpret Q] [--kommentar Q] "
         "[--suchbegriff Q] [--dateiname Q] [--genre T] [--tempo T] [--bewertung T] [--user1 T] [--user2 T] "
-        "[--user3 T] [--jahr-von JJJJ] [--jahr-bis JJJJ] [--typen mp3,wav,midi,wma,m4a] [--oder] [--umdrehen] "
+        "[--user3 T] [--jahr-von JJJJ] [--jahr-bis JJJJ] [--typen mp3,wav,midi,wma,m4a,flac,ogg,opus,aiff] [--oder] [--umdrehen] "
         "[--sort SPALTE[:auf|ab]] [--markierte] [--zeilen 1,4-7]";
     // The short form for the command list of --help.
     static constexpr const char* kShortUsage = "[Bereich]";

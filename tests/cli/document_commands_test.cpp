@@ -135,7 +135,7 @@ TEST_F(DocumentCommands, BadArgumentsGiveAGermanMessageAndWriteNothing)
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"search", path, "--typen", "mp3,ogg"}, "Ungültige Dateitypen \"mp3,ogg\""},
+        {{"search", path, "--typen", "mp3,aac"}, "Ungültige Dateitypen \"mp3,aac\""},
         {{"search", path, "--sort", "29"}, "Ungültiger Sortierschlüssel \"29\""},
         {{"search", path, "--jahr-von", "19x5"}, "rillenhof-cli: "},
         {{"search", path, "--jahr-von", "2000", "--jahr-bis", "1990"}, "rillenhof-cli: "},

@@ -78,7 +78,7 @@ TEST_F(RowScope, BadScopeIsRefusedWithAReason)
         {{"--markierte", "--zeilen", "3"}, "Die Zeile 3 gibt es nicht: der Bereich hat 2 Zeile(n)."},
         {{"--suche-gibtsnicht", "x"}, "Unbekannte Suchoption \"--suche-gibtsnicht\""},
         {{"--titel"}, "Die Option --titel braucht einen Wert."},
-        {{"--suche-typen", "ogg"}, "Ungültige Dateitypen \"ogg\""},
+        {{"--suche-typen", "aac"}, "Ungültige Dateitypen \"aac\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.scope));

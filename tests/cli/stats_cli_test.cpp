@@ -14,7 +14,7 @@ constexpr int kRows = 1500;
 // The rows, made from their index by the same rules as in kCount below.
 std::vector<CListData> generatedRows()
 {
-    const char* exts[] = {".mp3", ".wav", ".mid", ".wma", ".m4a", ".ogg"};
+    const char* exts[] = {".mp3", ".wav", ".mid", ".wma", ".m4a", ".aac"};
     const int years[] = {1965, 1969, 1970, 1988, 1999, 2000, 2013, 0, -1, 7, 1989};
     const int rates[] = {-1, 0, 96, 128, 160, 192, 224, 256, 320, 1411};
     std::vector<CListData> records;
@@ -151,7 +151,7 @@ TEST_F(StatsCli, JsonEqualsAnIndependentCount)
 
 TEST_F(StatsCli, TablesAndRowScope)
 {
-    // Two marked rows: 0 (.mp3, 1965, no genre) and 5 (.ogg, 2000).
+    // Two marked rows: 0 (.mp3, 1965, no genre) and 5 (.aac, 2000).
     const rhtest::ProcessResult r = runCli({"stats", m_path, "--markierte"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Übersicht\n  Zeilen             2\n"), std::string::npos) << r.out;

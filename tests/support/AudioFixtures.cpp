@@ -75,4 +75,76 @@ void tagWithMutagen(const std::string& path, int version, const std::vector<std:
     ASSERT_EQ(r.exitCode, 0) << r.err;
 }
 
+namespace {
+
+std::string sweep(const TempDir& dir, const std::string& name, double seconds, int bits, int rate, int channels = 2)
+{
+    const std::string path = dir.file(name + ".src.wav");
+    const auto r = runProcess("/usr/bin/sox", {"-n", "-r", std::to_string(rate), "-b", std::to_string(bits), "-c",
+                                               std::to_string(channels), path, "synth", std::to_string(seconds), "sine",
+                                               "300-3000"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return path;
+}
+
+std::string encodeWith(const std::string& program, const std::vector<std::string>& args, const std::string& path)
+{
+    const auto r = runProcess(program, args);
+    EXPECT_EQ(r.exitCode, 0) << program << ": " << r.err;
+    return path;
+}
+
+} // namespace
+
+std::string makeFlac(const TempDir& dir, const std::string& name, double seconds, int bits, int rate, int padding)
+{
+    const std::string path = dir.file(name);
+    return encodeWith("/usr/bin/flac", {"--silent", "-f", "-P", std::to_string(padding), "-o", path,
+                                        sweep(dir, name, seconds, bits, rate)}, path);
+}
+
+std::string makeOgg(const TempDir& dir, const std::string& name, double seconds)
+{
+    const std::string path = dir.file(name);
+    return encodeWith("/usr/bin/oggenc", {"-Q", "-o", path, sweep(dir, name, seconds, 16, 44100)}, path);
+}
+
+std::string makeOpus(const TempDir& dir, const std::string& name, double seconds)
+{
+    const std::string path = dir.file(name);
+    return encodeWith("/usr/bin/opusenc", {"--quiet", sweep(dir, name, seconds, 16, 44100), path}, path);
+}
+
+std::string makeAiff(const TempDir& dir, const std::string& name, double seconds, int bits, int channels)
+{
+    const std::string path = dir.file(name);
+    return encodeWith("/usr/bin/sox", {sweep(dir, name, seconds, bits, 44100, channels), path}, path);
+}
+
+void tagFormatWithMutagen(const std::string& path, const std::vector<std::string>& items)
+{
+    std::vector<std::string> args = {RILLENHOF_SOURCE_DIR "/tests/support/formatfields.py", "write", path};
+    args.insert(args.end(), items.begin(), items.end());
+    const auto r = runProcess("/usr/bin/python3", args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+std::vector<std::pair<std::string, std::string>> readFormatWithMutagen(const std::string& path)
+{
+    const auto r = runProcess("/usr/bin/python3", {RILLENHOF_SOURCE_DIR "/tests/support/formatfields.py", "read", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t start = 0;
+    while (start < r.out.size()) {
+        size_t end = r.out.find('\n', start);
+        if (end == std::string::npos)
+            end = r.out.size();
+        const std::string line = r.out.substr(start, end - start);
+        const size_t tab = line.find('\t');
+        out.emplace_back(line.substr(0, tab), tab == std::string::npos ? std::string() : line.substr(tab + 1));
+        start = end + 1;
+    }
+    return out;
+}
+
 } // namespace rhtest

@@ -2,6 +2,7 @@
 // Audio files made at test time with the real tools (sox, lame, mutagen).
 #include "support/TempDir.h"
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,18 @@ std::string mp3WithTitle(const TempDir& dir, const std::string& name, const std:
 
 // Tags a file with mutagen (see tagfile.py for the frame syntax).
 void tagWithMutagen(const std::string& path, int version, const std::vector<std::string>& frames);
+
+// FLAC, Ogg Vorbis, Opus and AIFF files of a generated sweep (sox), encoded by the tools of
+// their formats: FLAC at the given bits and rate with `padding` bytes of padding; AIFF by sox.
+std::string makeFlac(const TempDir& dir, const std::string& name, double seconds, int bits, int rate, int padding = 4096);
+std::string makeOgg(const TempDir& dir, const std::string& name, double seconds);
+std::string makeOpus(const TempDir& dir, const std::string& name, double seconds);
+std::string makeAiff(const TempDir& dir, const std::string& name, double seconds, int bits = 16, int channels = 2);
+
+// Tags such a file with mutagen (see formatfields.py: Vorbis comments KEY=VALUE, AIFF ID3 frames,
+// PICTURE=type|mime|description|bytes).
+void tagFormatWithMutagen(const std::string& path, const std::vector<std::string>& items);
+// What mutagen reads of such a file: "info.length" …, "c:KEY" comments, "p:…" pictures, in order.
+std::vector<std::pair<std::string, std::string>> readFormatWithMutagen(const std::string& path);
 
 } // namespace rhtest

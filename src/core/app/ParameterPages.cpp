@@ -32,11 +32,30 @@ GeneralPage GeneralPage::read(const Profile& s)
     p.midi = s.get(key::kAllgemeinMidi) != 0;
     p.wma = s.get(key::kAllgemeinWma) != 0;
     p.m4a = s.get(key::kAllgemeinM4a) != 0;
+    p.flac = s.get(key::kAllgemeinFlac) != 0;
+    p.ogg = s.get(key::kAllgemeinOgg) != 0;
+    p.opus = s.get(key::kAllgemeinOpus) != 0;
+    p.aiff = s.get(key::kAllgemeinAiff) != 0;
     p.pictures = s.get(key::kAllgemeinBildanzeige) != 0;
     p.quickDelete = s.get(key::kAllgemeinQuickDelete) != 0;
     p.saveSubProjects = s.get(key::kAllgemeinSaveSubProjekte) != 0;
     p.lyrics = s.get(key::kAllgemeinLiedtextanzeige) != 0;
     return p;
+}
+
+FileTypeChoice GeneralPage::fileTypes() const
+{
+    FileTypeChoice t;
+    t.wav = wav;
+    t.mp3 = mp3;
+    t.midi = midi;
+    t.wma = wma;
+    t.m4a = m4a;
+    t.flac = flac;
+    t.ogg = ogg;
+    t.opus = opus;
+    t.aiff = aiff;
+    return t;
 }
 
 void GeneralPage::write(Profile& s) const
@@ -47,6 +66,10 @@ void GeneralPage::write(Profile& s) const
     s.set(key::kAllgemeinMidi, midi);
     s.set(key::kAllgemeinWma, wma);
     s.set(key::kAllgemeinM4a, m4a);
+    s.set(key::kAllgemeinFlac, flac);
+    s.set(key::kAllgemeinOgg, ogg);
+    s.set(key::kAllgemeinOpus, opus);
+    s.set(key::kAllgemeinAiff, aiff);
     s.set(key::kAllgemeinBildanzeige, pictures);
     s.set(key::kAllgemeinQuickDelete, quickDelete);
     s.set(key::kAllgemeinSaveSubProjekte, saveSubProjects);

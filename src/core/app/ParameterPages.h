@@ -2,6 +2,7 @@
 // The values behind the pages of "Globale Parameter" and "Projektspezifische Parameter":
 // each page reads its keys, checks its ranges and writes them back. The windows only show
 // these values and say when a page was changed.
+#include "core/audio/AudioScan.h"
 #include "core/catalogue/ColumnLayout.h"
 
 #include <array>
@@ -19,9 +20,12 @@ class Profile;
 struct GeneralPage {
     bool wav = true, mp3 = true, shell = true, midi = true, wma = true, m4a = true;
     bool pictures = true, quickDelete = false, saveSubProjects = false, lyrics = true;
+    bool flac = true, ogg = true, opus = true, aiff = true;
 
     static GeneralPage read(const Profile& settings);
     void write(Profile& settings) const;
+    // The types a folder dropped on the list is searched for.
+    FileTypeChoice fileTypes() const;
     // "MP3-Tags mit Shell auslesen" only means something while MP3 files are read.
     bool shellEnabled() const { return mp3; }
 };

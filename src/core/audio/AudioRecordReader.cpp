@@ -17,13 +17,15 @@ std::string upperExtension(const FileJob& job)
 }
 
 // The worker request a file gets by its extension: MP3 through id3lib, WMA and M4A through
-// TagLib. Other files are read here or taken by their name.
+// TagLib, FLAC, Ogg Vorbis, Opus and AIFF through FormatFiles. Other files are read here or taken by their name.
 std::optional<ReaderOp> workerOp(const std::string& ext)
 {
     if (ext == ".MP3")
         return ReaderOp::Mp3Record;
     if (ext == ".WMA" || ext == ".M4A")
         return ReaderOp::ShellRecord;
+    if (ext == ".FLAC" || ext == ".OGG" || ext == ".OGA" || ext == ".OPUS" || ext == ".AIF" || ext == ".AIFF")
+        return ReaderOp::FormatRecord;
     return std::nullopt;
 }
 
@@ -72,6 +74,8 @@ Prepared prepare(const FileJob& job)
         r.setVersion(ext == ".MIDI" ? "MIDI" : "MID");
     } else if (ext == ".WMA" || ext == ".M4A") {
         r.m_nDateityp = ext == ".WMA" ? DATEITYP_WMA : DATEITYP_M4A;
+    } else if (p.op == ReaderOp::FormatRecord) {
+        r.setDateitypFromPath();
     }
     return p;
 }
@@ -87,7 +91,8 @@ bool finish(Prepared& p, const std::optional<ReaderAnswer>& answer)
             p.record->m_dtDatei = DateTime::fromTimeT(static_cast<std::time_t>(answer->fields.modified));
         return true;
     }
-    // WMA and M4A: a file that delivers nothing keeps its directory data.
+    // WMA, M4A and the formats read with TagLib: a file that delivers nothing keeps its
+    // directory data (and its name in the list).
     if (answer && answer->ok)
         applyAudioFields(answer->fields, *p.record);
     return true;

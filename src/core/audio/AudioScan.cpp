@@ -23,6 +23,13 @@ std::vector<std::string> scanExtensions(const FileTypeChoice& t)
     }
     if (t.wma) list.push_back(".WMA");
     if (t.m4a) list.push_back(".M4A");
+    if (t.flac) list.push_back(".FLAC");
+    if (t.ogg) {
+        list.push_back(".OGG");
+        list.push_back(".OGA");
+    }
+    if (t.opus) list.push_back(".OPUS");
+    if (t.aiff) list.push_back(".AIF");
     return list;
 }
 

@@ -18,9 +18,11 @@ class ProgressPort;
 
 struct FileTypeChoice {
     bool wav = true, mp3 = true, midi = true, wma = true, m4a = true;
+    bool flac = true, ogg = true, opus = true, aiff = true;
 };
 
-// ".WAV", ".MP3", ".MIDI" and ".MID", ".WMA", ".M4A" for the chosen types, in that order.
+// ".WAV", ".MP3", ".MIDI" and ".MID", ".WMA", ".M4A", ".FLAC", ".OGG" and ".OGA", ".OPUS",
+// ".AIF" (which takes ".AIFF" too) for the chosen types, in that order.
 std::vector<std::string> scanExtensions(const FileTypeChoice& types);
 
 // Whether a file name's extension (from its last dot) begins with one of the list entries,

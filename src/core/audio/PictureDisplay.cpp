@@ -1,5 +1,6 @@
 #include "core/audio/PictureDisplay.h"
 
+#include "core/audio/FormatFiles.h"
 #include "core/audio/PictureFiles.h"
 #include "core/audio/ReaderPool.h"
 #include "core/audio/TagQueries.h"
@@ -13,9 +14,10 @@
 namespace rh {
 namespace {
 
-bool isMp3(const std::string& path)
+// MP3 files and the formats whose pictures the workers read as well (FormatFiles.h).
+bool hasEmbeddedPictures(const std::string& path)
 {
-    return toUpperCodePage(SplitPath::of(path).ext) == ".MP3";
+    return toUpperCodePage(SplitPath::of(path).ext) == ".MP3" || formatKindOf(path).has_value();
 }
 
 std::optional<std::string> readImageFile(const std::string& path)
@@ -36,7 +38,7 @@ std::optional<std::string> readImageFile(const std::string& path)
 std::optional<DisplayPicture> pictureForDisplay(const std::string& nativePath, int index,
                                                 const std::function<bool(const std::string& bytes)>& decodes)
 {
-    if (isMp3(nativePath)) {
+    if (hasEmbeddedPictures(nativePath)) {
         auto answer = sharedReaderPool().call({ReaderOp::Mp3Picture, nativePath, index, false});
         if (answer && answer->ok && !answer->picture.data.empty() && decodes(answer->picture.data)) {
             DisplayPicture p;
@@ -67,7 +69,7 @@ std::optional<DisplayPicture> pictureForDisplay(const std::string& nativePath, i
 
 int countPictures(const std::string& nativePath)
 {
-    if (!isMp3(nativePath))
+    if (!hasEmbeddedPictures(nativePath))
         return 0;
     const auto summary = readTagSummary(nativePath);
     return summary ? summary->pictureCount : 0;

@@ -19,6 +19,10 @@ ReadAudiofilesChoice ReadAudiofilesChoice::load(const Profile& s)
     c.types.midi = s.get(key::kReadAudiofilesMidi) != 0;
     c.types.wma = s.get(key::kReadAudiofilesWma) != 0;
     c.types.m4a = s.get(key::kReadAudiofilesM4a) != 0;
+    c.types.flac = s.get(key::kReadAudiofilesFlac) != 0;
+    c.types.ogg = s.get(key::kReadAudiofilesOgg) != 0;
+    c.types.opus = s.get(key::kReadAudiofilesOpus) != 0;
+    c.types.aiff = s.get(key::kReadAudiofilesAiff) != 0;
     c.onlyNew = s.get(key::kReadAudiofilesOnlyNew) != 0;
     return c;
 }
@@ -32,6 +36,10 @@ void ReadAudiofilesChoice::save(Profile& s) const
     s.set(key::kReadAudiofilesMidi, types.midi ? 1 : 0);
     s.set(key::kReadAudiofilesWma, types.wma ? 1 : 0);
     s.set(key::kReadAudiofilesM4a, types.m4a ? 1 : 0);
+    s.set(key::kReadAudiofilesFlac, types.flac ? 1 : 0);
+    s.set(key::kReadAudiofilesOgg, types.ogg ? 1 : 0);
+    s.set(key::kReadAudiofilesOpus, types.opus ? 1 : 0);
+    s.set(key::kReadAudiofilesAiff, types.aiff ? 1 : 0);
     s.set(key::kReadAudiofilesOnlyNew, onlyNew ? 1 : 0);
 }
 

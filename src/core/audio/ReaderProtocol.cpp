@@ -1,5 +1,7 @@
 #include "core/audio/ReaderProtocol.h"
 
+#include "core/audio/FormatRequests.h"
+#include "core/audio/FormatFiles.h"
 #include "core/audio/ShellInfo.h"
 #include "core/audio/ShellMapping.h"
 #include "core/base/Wire.h"
@@ -62,6 +64,7 @@ std::string encodeAnswer(ReaderOp op, const ReaderAnswer& a)
     switch (op) {
     case ReaderOp::Mp3Record:
     case ReaderOp::ShellRecord:
+    case ReaderOp::FormatRecord:
         w.str(encodeAudioFields(a.fields));
         break;
     case ReaderOp::Mp3Summary:
@@ -113,6 +116,7 @@ bool decodeAnswer(ReaderOp op, std::string_view bytes, ReaderAnswer& out)
     switch (op) {
     case ReaderOp::Mp3Record:
     case ReaderOp::ShellRecord:
+    case ReaderOp::FormatRecord:
         if (!decodeAudioFields(r.str(), out.fields))
             return false;
         break;
@@ -169,6 +173,8 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     if (struct stat st {}; r.op != ReaderOp::Ping && ::stat(r.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
         && !S_ISDIR(st.st_mode))
         return a;
+    if (r.op != ReaderOp::Ping && formatKindOf(r.path))
+        return executeFormatRequest(r);
     switch (r.op) {
     case ReaderOp::Mp3Record:
         a.ok = CUtil_MP3::readRecord(r.path, a.fields, [&](std::string_view bytes) {
@@ -217,6 +223,8 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     case ReaderOp::Fingerprint:
         a.fingerprint = fingerprintFile(r.path);
         a.ok = a.fingerprint.ok();
+        break;
+    case ReaderOp::FormatRecord: // a path of another kind
         break;
     case ReaderOp::Ping:
         a.ok = true;

@@ -30,7 +30,10 @@ enum class ReaderOp : uint8_t {
     RenderTag = 8,   // (data: TagWriteRequest) → the new ID3v2 tag and the file's layout
     Mp3Layout = 9,   // → where the tag, the audio and the tags at the end lie
     Fingerprint = 10, // any audio type → the acoustic fingerprint (decoded with FFmpeg)
+    FormatRecord = 11, // FLAC, Ogg Vorbis, Opus, AIFF → AudioFields, or failure
 };
+// Mp3Summary, Mp3Picture, Mp3Lyrics and TagDump answer for FLAC, Ogg Vorbis, Opus and AIFF
+// files too (see FormatFiles.h): comments count as frames.
 
 struct ReaderRequest {
     ReaderOp op = ReaderOp::Ping;

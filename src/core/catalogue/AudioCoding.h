@@ -1,6 +1,6 @@
 #pragma once
 // How a record's audio is coded, as far as the record tells: lossless (WAV with PCM or float
-// samples), variable bit rate (the VBR flag), or else a constant rate. Formats without a
+// samples, FLAC, AIFF), variable bit rate (the VBR flag), or else a constant rate. Formats without a
 // lossy/lossless mark in the record (WMA, M4A) count by their VBR flag alone.
 #include <cstdint>
 

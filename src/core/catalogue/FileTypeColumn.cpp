@@ -12,8 +12,9 @@ struct TypeEntry {
     std::string_view ext;
     int image;
 };
-constexpr std::array<TypeEntry, 6> kTypes {{
+constexpr std::array<TypeEntry, 12> kTypes {{
     {".MP3", 0}, {".WAV", 1}, {".MIDI", 2}, {".MID", 2}, {".WMA", 3}, {".M4A", 4},
+    {".FLAC", 5}, {".OGG", 6}, {".OGA", 6}, {".OPUS", 7}, {".AIF", 8}, {".AIFF", 8},
 }};
 
 const TypeEntry* typeOf(std::string_view path)

@@ -6,9 +6,10 @@
 
 namespace rh {
 
-// 0 MP3, 1 WAV, 2 MIDI/MID, 3 WMA, 4 M4A; -1 for any other extension (no picture).
+// 0 MP3, 1 WAV, 2 MIDI/MID, 3 WMA, 4 M4A, 5 FLAC, 6 OGG/OGA, 7 OPUS, 8 AIF/AIFF; -1 for any
+// other extension (no picture).
 int fileTypeImage(std::string_view path);
-// "MP3", "WAV", "MIDI", "MID", "WMA", "M4A", or empty.
+// "MP3", "WAV", "MIDI", "MID", "WMA", "M4A", "FLAC", "OGG", "OGA", "OPUS", "AIF", "AIFF", or empty.
 std::string fileTypeTip(std::string_view path);
 
 } // namespace rh

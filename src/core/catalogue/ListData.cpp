@@ -81,6 +81,14 @@ int32_t CListData::dateitypOf(std::string_view path)
         return DATEITYP_WMA;
     if (sameNoCaseAZ(ext, ".M4A"))
         return DATEITYP_M4A;
+    if (sameNoCaseAZ(ext, ".FLAC"))
+        return DATEITYP_FLAC;
+    if (sameNoCaseAZ(ext, ".OGG") || sameNoCaseAZ(ext, ".OGA"))
+        return DATEITYP_OGG;
+    if (sameNoCaseAZ(ext, ".OPUS"))
+        return DATEITYP_OPUS;
+    if (sameNoCaseAZ(ext, ".AIF") || sameNoCaseAZ(ext, ".AIFF"))
+        return DATEITYP_AIFF;
     return DATEITYP_UNBEKANNT;
 }
 
@@ -92,6 +100,10 @@ int CListData::iconIndexOf(std::string_view path)
     case DATEITYP_MIDI: return 2;
     case DATEITYP_WMA: return 3;
     case DATEITYP_M4A: return 4;
+    case DATEITYP_FLAC: return 5;
+    case DATEITYP_OGG: return 6;
+    case DATEITYP_OPUS: return 7;
+    case DATEITYP_AIFF: return 8;
     default: return -1;
     }
 }

@@ -26,6 +26,11 @@ enum : int32_t {
     DATEITYP_MIDI = 3,
     DATEITYP_WMA = 4,
     DATEITYP_M4A = 5,
+    DATEITYP_FLAC = 6,
+    DATEITYP_OGG = 7, // Ogg Vorbis (.ogg, .oga)
+    DATEITYP_OPUS = 8,
+    DATEITYP_AIFF = 9, // .aif, .aiff
+    DATEITYP_LETZTER = DATEITYP_AIFF,
 };
 
 // Column identifiers: every view, sort, export and settings key addresses a field by them.

@@ -7,6 +7,7 @@
 #include "core/base/Text.h"
 #include "core/catalogue/DirectorySubstitution.h"
 #include "core/catalogue/ListData.h"
+#include "core/convert/DecoderCommand.h"
 #include "core/convert/EncoderArguments.h"
 
 namespace rh {
@@ -17,8 +18,9 @@ std::optional<SourceKind> sourceKindOf(const std::string& extension)
 {
     if (compareNoCaseAZ(extension, ".MP3") == 0)
         return SourceKind::Mp3;
-    if (compareNoCaseAZ(extension, ".WAV") == 0)
-        return SourceKind::Wav;
+    if (compareNoCaseAZ(extension, ".WAV") == 0 || compareNoCaseAZ(extension, ".AIF") == 0
+        || compareNoCaseAZ(extension, ".AIFF") == 0)
+        return SourceKind::Wav; // LAME reads AIFF as it reads WAV
     return std::nullopt;
 }
 
@@ -33,7 +35,10 @@ std::string plannedOutputPath(const std::string& outputDirectory, const std::str
 std::optional<ConversionEntry> conversionEntry(const std::string& sourcePath, const CListData& record,
                                                const EncoderSettings& settings, const TagSources& sources)
 {
-    const auto kind = sourceKindOf(SplitPath::of(sourcePath).ext);
+    const auto decoder = decoderCommandFor(sourcePath);
+    // A decoded source is PCM: LAME makes an MP3 of it, but cannot "decode" it to WAV.
+    const auto kind = decoder ? (settings.type == OutputType::Wav ? std::nullopt : std::optional(SourceKind::Wav))
+                              : sourceKindOf(SplitPath::of(sourcePath).ext);
     if (!kind)
         return std::nullopt;
     const auto values = tagValues(sources, record);
@@ -43,6 +48,10 @@ std::optional<ConversionEntry> conversionEntry(const std::string& sourcePath, co
     entry.arguments = encoderArguments(settings, *kind, values);
     if (settings.type != OutputType::Wav)
         entry.privateTag = privateTagOf(values);
+    if (decoder) {
+        entry.decoder.push_back(decoder->program);
+        entry.decoder.insert(entry.decoder.end(), decoder->arguments.begin(), decoder->arguments.end());
+    }
     return entry;
 }
 

@@ -22,6 +22,9 @@ struct ConversionEntry {
     std::string output;                  // planned; a taken name gets "_n" when the file is made
     std::vector<std::string> arguments;  // the encoder options, without input and output
     CPrivateTag privateTag;
+    // FLAC, Ogg Vorbis and Opus sources: the decoder whose WAV output the encoder reads
+    // (DecoderCommand.h); empty for sources the encoder reads itself.
+    std::vector<std::string> decoder;
 };
 
 struct ConversionJob {
@@ -36,8 +39,9 @@ struct ConversionJob {
 // The output path of a source: the folder, the source's name, ".mp3" or ".wav".
 std::string plannedOutputPath(const std::string& outputDirectory, const std::string& sourcePath, OutputType type);
 
-// The entry for one source path, or nothing when its type cannot be converted (only WAV and
-// MP3 can). WAV sources take their tag values by the same rules as MP3 sources.
+// The entry for one source path, or nothing when its type cannot be converted (WAV, MP3, AIFF,
+// and to MP3 FLAC, Ogg Vorbis and Opus through a decoder). All take their tag values by the
+// same rules as MP3 sources.
 std::optional<ConversionEntry> conversionEntry(const std::string& sourcePath, const CListData& record,
                                                const EncoderSettings& settings, const TagSources& sources);
 

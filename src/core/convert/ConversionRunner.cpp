@@ -5,6 +5,7 @@
 
 #include "core/base/PathText.h"
 #include "core/catalogue/FileErrorText.h"
+#include "core/convert/DecoderCommand.h"
 #include "core/convert/EncodedOutput.h"
 #include "core/convert/EncoderArguments.h"
 #include "core/convert/EncoderProcess.h"
@@ -31,6 +32,12 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return m_fd; }
     int* out() { return &m_fd; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
 
 private:
     int m_fd;
@@ -66,6 +73,25 @@ int progressOf(int sourceFd, off_t size, bool hasPrivateData)
         return 0;
     const int percent = static_cast<int>(std::min<off_t>(position, size) * 100 / size);
     return hasPrivateData ? std::min(percent, 90) : percent;
+}
+
+// Starts the decoder (program on the PATH and its arguments) on the source, its output into a
+// new pipe whose reading end `encoderInput` receives. Nothing on success, else why not.
+std::optional<std::string> startDecoder(const std::vector<std::string>& command, int sourceFd, int logFd,
+                                        EncoderProcess& decoder, Descriptor& encoderInput)
+{
+    const std::string program = programOnPath(command.front());
+    if (program.empty())
+        return "Das Dekodierprogramm \"" + command.front() + "\" wurde nicht gefunden.";
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return "Das Dekodierprogramm kann nicht gestartet werden: " + fileErrorText(errno);
+    *encoderInput.out() = ends[0];
+    const Descriptor decoderOutput(ends[1]);
+    const std::vector<std::string> arguments(command.begin() + 1, command.end());
+    if (const int code = decoder.start(program, arguments, sourceFd, logFd, decoderOutput.get()))
+        return "Das Dekodierprogramm kann nicht gestartet werden: " + fileErrorText(code);
+    return std::nullopt;
 }
 
 std::string exitText(int code)
@@ -212,8 +238,22 @@ void ConversionRunner::convert(size_t index, ConversionOutcome& outcome)
 
     std::vector<std::string> arguments = job.arguments;
     arguments.insert(arguments.end(), {"-", encoderPathArgument(output.temporaryPath())});
+    // A decoder reads the source and hands the encoder WAV through a pipe; the progress is
+    // still the source's offset, which the decoder moves as it reads.
+    EncoderProcess decoder;
+    Descriptor encoderInput;
+    if (!job.decoder.empty()) {
+        if (const auto problem = startDecoder(job.decoder, source.get(), log.get(), decoder, encoderInput)) {
+            outcome.error = *problem;
+            return;
+        }
+    }
     EncoderProcess encoder;
-    if (const int code = encoder.start(m_options.encoder, arguments, source.get(), log.get())) {
+    const int code = encoder.start(m_options.encoder, arguments, decoder.running() ? encoderInput.get() : source.get(),
+                                   log.get());
+    encoderInput.reset(); // the encoder holds its own copy: the decoder's end is seen
+    if (code != 0) {
+        decoder.stop(m_options.stopGrace);
         outcome.error = "Das Kodierprogramm kann nicht gestartet werden: " + fileErrorText(code);
         return;
     }
@@ -222,17 +262,27 @@ void ConversionRunner::convert(size_t index, ConversionOutcome& outcome)
         entry.progress = progressOf(source.get(), st.st_size, privateData);
         if (m_cancel) {
             encoder.stop(m_options.stopGrace);
+            decoder.stop(m_options.stopGrace);
             outcome.cancelled = true;
             return;
         }
     }
     entry.progress = progressOf(source.get(), st.st_size, privateData);
+    // An encoder that ended early leaves the decoder writing into a closed pipe, which ends it.
+    if (decoder.running() && !decoder.wait(m_options.stopGrace))
+        decoder.stop(m_options.stopGrace);
     if (m_cancel) {
         outcome.cancelled = true;
         return;
     }
     if (encoder.exitCode() != 0) {
         outcome.error = exitText(encoder.exitCode());
+        return;
+    }
+    if (!job.decoder.empty() && decoder.exitCode() != 0) {
+        outcome.error = "Das Dekodierprogramm \"" + job.decoder.front() + "\" meldet einen Fehler ("
+                        + (decoder.exitCode() < 0 ? std::string("abgebrochen") : "Code " + std::to_string(decoder.exitCode()))
+                        + ").";
         return;
     }
     if (const auto problem = encodedFileProblem(output.temporaryPath(), m_job.type)) {

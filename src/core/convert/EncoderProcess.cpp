@@ -58,7 +58,7 @@ EncoderProcess::~EncoderProcess()
 }
 
 int EncoderProcess::start(const std::string& program, const std::vector<std::string>& arguments, int stdinFd,
-                          int stderrFd)
+                          int stderrFd, int stdoutFd)
 {
     std::vector<std::string> argv;
     argv.reserve(arguments.size() + 1);
@@ -71,7 +71,10 @@ int EncoderProcess::start(const std::string& program, const std::vector<std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, stdinFd, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     if (stderrFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
     else

@@ -18,8 +18,10 @@ public:
     EncoderProcess(const EncoderProcess&) = delete;
     EncoderProcess& operator=(const EncoderProcess&) = delete;
 
-    // 0 or the errno of a failed start. `stderrFd` -1 discards the messages.
-    int start(const std::string& program, const std::vector<std::string>& arguments, int stdinFd, int stderrFd);
+    // 0 or the errno of a failed start. `stderrFd` -1 discards the messages; `stdoutFd` -1
+    // discards the output (a decoder writes into a pipe).
+    int start(const std::string& program, const std::vector<std::string>& arguments, int stdinFd, int stderrFd,
+              int stdoutFd = -1);
 
     // Waits up to `timeout` for the end; true once the child has ended (and was reaped).
     bool wait(std::chrono::milliseconds timeout);

@@ -17,6 +17,10 @@ std::string_view fileTypeName(int32_t type)
     case DATEITYP_MIDI: return "MIDI";
     case DATEITYP_WMA: return "WMA";
     case DATEITYP_M4A: return "M4A";
+    case DATEITYP_FLAC: return "FLAC";
+    case DATEITYP_OGG: return "OGG";
+    case DATEITYP_OPUS: return "OPUS";
+    case DATEITYP_AIFF: return "AIFF";
     default: return {};
     }
 }

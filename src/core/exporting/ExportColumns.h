@@ -22,7 +22,7 @@ struct ExportColumn {
 };
 
 // The exported text of a record in a column: the file-type name ("WAV", "MP3", "MIDI", "WMA",
-// "M4A", or empty) for the file-type column, the list's cell text for every other one.
+// "M4A", "FLAC", "OGG", "OPUS", "AIFF", or empty) for the file-type column, the list's cell text for every other one.
 std::string exportCellText(const CListData& record, int column);
 // The same into `out`, reusing its room.
 void assignExportCellText(std::string& out, const CListData& record, int column);

@@ -22,6 +22,10 @@ bool typeAllowed(int32_t typ, const SearchFileTypes& types)
     case DATEITYP_MIDI: return types.midi;
     case DATEITYP_WMA: return types.wma;
     case DATEITYP_M4A: return types.m4a;
+    case DATEITYP_FLAC: return types.flac;
+    case DATEITYP_OGG: return types.ogg;
+    case DATEITYP_OPUS: return types.opus;
+    case DATEITYP_AIFF: return types.aiff;
     default: return types.unbekannt; // on, unless a search names one type alone
     }
 }

@@ -20,6 +20,7 @@ struct SearchFileTypes {
     // Files of unknown type. The dialog has no box for them: they are always tested. Only a
     // search for the rows of one file type (the statistics) leaves them out.
     bool unbekannt = true;
+    bool flac = true, ogg = true, opus = true, aiff = true;
     bool operator==(const SearchFileTypes&) const = default;
 };
 

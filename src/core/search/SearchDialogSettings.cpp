@@ -32,6 +32,10 @@ SearchDialogSettings readSearchDialogSettings(const Profile& s)
     v.fileTypes.midi = flag(s, key::kSearchMidi);
     v.fileTypes.wma = flag(s, key::kSearchWma);
     v.fileTypes.m4a = flag(s, key::kSearchM4a);
+    v.fileTypes.flac = flag(s, key::kSearchFlac);
+    v.fileTypes.ogg = flag(s, key::kSearchOgg);
+    v.fileTypes.opus = flag(s, key::kSearchOpus);
+    v.fileTypes.aiff = flag(s, key::kSearchAiff);
     v.prefill.album = flag(s, key::kSearchMitAlbum);
     v.prefill.interpret = flag(s, key::kSearchMitInterpret);
     v.prefill.titel = flag(s, key::kSearchMitTitel);
@@ -51,6 +55,10 @@ void writeSearchDialogSettings(Profile& s, const SearchDialogSettings& v)
     setFlag(s, key::kSearchMidi, v.fileTypes.midi);
     setFlag(s, key::kSearchWma, v.fileTypes.wma);
     setFlag(s, key::kSearchM4a, v.fileTypes.m4a);
+    setFlag(s, key::kSearchFlac, v.fileTypes.flac);
+    setFlag(s, key::kSearchOgg, v.fileTypes.ogg);
+    setFlag(s, key::kSearchOpus, v.fileTypes.opus);
+    setFlag(s, key::kSearchAiff, v.fileTypes.aiff);
     setFlag(s, key::kSearchMitAlbum, v.prefill.album);
     setFlag(s, key::kSearchMitInterpret, v.prefill.interpret);
     setFlag(s, key::kSearchMitTitel, v.prefill.titel);

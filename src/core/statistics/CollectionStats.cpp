@@ -125,6 +125,10 @@ std::string fileTypeName(int32_t dateityp)
     case DATEITYP_MIDI: return "MIDI";
     case DATEITYP_WMA: return "WMA";
     case DATEITYP_M4A: return "M4A";
+    case DATEITYP_FLAC: return "FLAC";
+    case DATEITYP_OGG: return "Ogg Vorbis";
+    case DATEITYP_OPUS: return "Opus";
+    case DATEITYP_AIFF: return "AIFF";
     default: return "unbekannt";
     }
 }
@@ -136,7 +140,7 @@ CollectionStats computeCollectionStats(std::span<CListData* const> rows)
     std::vector<Acc> genres(poolSize), artists(poolSize);
     std::vector<Acc> years(static_cast<size_t>(kTableYears) + 1);
     std::map<int32_t, Acc> laterYears;
-    std::array<Acc, DATEITYP_M4A + 1> types {};
+    std::array<Acc, DATEITYP_LETZTER + 1> types {};
     std::array<Acc, kBitRateBandCount> bands {};
     std::array<Acc, kLengthBandCount> lengths {};
     std::array<Acc, kStatsGapCount> gaps {};
@@ -175,7 +179,7 @@ CollectionStats computeCollectionStats(std::span<CListData* const> rows)
             gaps[static_cast<size_t>(StatsGap::Titel)].add(seconds);
 
         const int32_t typ = r->m_nDateityp;
-        types[typ > 0 && typ <= DATEITYP_M4A ? static_cast<size_t>(typ) : 0].add(seconds);
+        types[typ > 0 && typ <= DATEITYP_LETZTER ? static_cast<size_t>(typ) : 0].add(seconds);
         bands[static_cast<size_t>(bitRateBandOf(*r))].add(seconds);
         lengths[static_cast<size_t>(lengthBandOf(r->m_nLaenge))].add(seconds);
     }
@@ -201,7 +205,8 @@ CollectionStats computeCollectionStats(std::span<CListData* const> rows)
     s.artistsByRows = topTexts(artistGroups, StatsKind::Interpret, [](const Acc& a) { return a.rows; });
     s.artistsByTime = topTexts(std::move(artistGroups), StatsKind::Interpret, [](const Acc& a) { return a.seconds; });
 
-    for (int32_t typ : {DATEITYP_MP3, DATEITYP_WAV, DATEITYP_MIDI, DATEITYP_WMA, DATEITYP_M4A, DATEITYP_UNBEKANNT})
+    for (int32_t typ : {DATEITYP_MP3, DATEITYP_WAV, DATEITYP_MIDI, DATEITYP_WMA, DATEITYP_M4A, DATEITYP_FLAC,
+                        DATEITYP_OGG, DATEITYP_OPUS, DATEITYP_AIFF, DATEITYP_UNBEKANNT})
         if (types[static_cast<size_t>(typ)].rows > 0)
             s.fileTypes.push_back(bucket(StatsKind::Dateityp, typ, fileTypeName(typ), types[static_cast<size_t>(typ)]));
     for (int i = 0; i < kBitRateBandCount; ++i)

@@ -43,7 +43,7 @@ struct CollectionStats {
     std::vector<StatsBucket> years;         // ascending; rows with a year only
     std::vector<StatsBucket> decades;       // ascending; rows with a year only
     std::vector<StatsBucket> genres;        // top 20 by rows, then "andere"; rows with a genre only
-    std::vector<StatsBucket> fileTypes;     // MP3, WAV, MIDI, WMA, M4A, unbekannt (present ones)
+    std::vector<StatsBucket> fileTypes;     // MP3, WAV, MIDI, WMA, M4A, FLAC, Ogg Vorbis, Opus, AIFF, unbekannt (present ones)
     std::vector<StatsBucket> bitRates;      // every band, in band order, also empty ones
     std::vector<StatsBucket> lengths;       // every band, in band order, also empty ones
     std::vector<StatsBucket> artistsByRows; // top 20, then "andere"; rows with an artist only
@@ -53,7 +53,8 @@ struct CollectionStats {
 
 CollectionStats computeCollectionStats(std::span<CListData* const> rows);
 
-// The German name of a file type (DATEITYP_…): "MP3" … "M4A", "unbekannt".
+// The German name of a file type (DATEITYP_…): "MP3" … "M4A", "FLAC", "Ogg Vorbis", "Opus",
+// "AIFF", "unbekannt".
 std::string fileTypeName(int32_t dateityp);
 
 } // namespace rh

@@ -28,7 +28,7 @@ bool yearRange(SearchCriteria& c, int64_t von, int64_t bis)
 void onlyType(SearchFileTypes& types, int64_t typ)
 {
     // Only the one type; files of unknown type only when they are the type asked for.
-    types = {false, false, false, false, false};
+    types = {false, false, false, false, false, false, false, false, false, false};
     types.unbekannt = typ == DATEITYP_UNBEKANNT;
     switch (typ) {
     case DATEITYP_WAV: types.wav = true; break;
@@ -36,6 +36,10 @@ void onlyType(SearchFileTypes& types, int64_t typ)
     case DATEITYP_MIDI: types.midi = true; break;
     case DATEITYP_WMA: types.wma = true; break;
     case DATEITYP_M4A: types.m4a = true; break;
+    case DATEITYP_FLAC: types.flac = true; break;
+    case DATEITYP_OGG: types.ogg = true; break;
+    case DATEITYP_OPUS: types.opus = true; break;
+    case DATEITYP_AIFF: types.aiff = true; break;
     default: break;
     }
 }

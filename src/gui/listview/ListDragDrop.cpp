@@ -1,6 +1,6 @@
 #include "gui/listview/ListDragDrop.h"
 
-#include "core/audio/ReadAudiofilesChoice.h"
+#include "core/app/ParameterPages.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/document/DragFormats.h"
 #include "core/document/RillenhofDoc.h"
@@ -119,7 +119,8 @@ void ListDragDrop::complete(Kind kind, const QByteArray& bytes)
         m_doc.importRecordStream(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     } else {
         const std::string list(bytes.constData(), static_cast<size_t>(bytes.size()));
-        m_doc.addDroppedFiles(pathsFromUriList(list), ReadAudiofilesChoice::load(settings()).types);
+        // Dropped folders are searched for the types of "Globale Parameter > Allgemein".
+        m_doc.addDroppedFiles(pathsFromUriList(list), GeneralPage::read(settings()).fileTypes());
     }
     emit dropCompleted();
 }

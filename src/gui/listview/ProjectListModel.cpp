@@ -13,7 +13,8 @@ namespace rh {
 ProjectListModel::ProjectListModel(const CRillenhofDoc& doc, const ColumnLayout& layout, QObject* parent)
     : QAbstractTableModel(parent), m_doc(doc), m_layout(layout)
 {
-    static const char* const names[] = {"filetype-mp3", "filetype-wav", "filetype-midi", "filetype-wma", "filetype-m4a"};
+    static const char* const names[] = {"filetype-mp3", "filetype-wav", "filetype-midi", "filetype-wma", "filetype-m4a",
+                                        "filetype-flac", "filetype-ogg", "filetype-opus", "filetype-aiff"};
     for (size_t i = 0; i < m_typeIcons.size(); ++i)
         m_typeIcons[i] = ownIcon(QString::fromLatin1(names[i]));
     rebuildColumns();

@@ -40,7 +40,7 @@ private:
     const ColumnLayout& m_layout;
     int m_rows = 0;
     QStringList m_headers;
-    std::array<QIcon, 5> m_typeIcons;
+    std::array<QIcon, 9> m_typeIcons;
 };
 
 } // namespace rh

@@ -1,6 +1,7 @@
 #include "gui/tools/DlgShowAllTags.h"
 
 #include "core/app/ColumnOrder.h"
+#include "core/audio/FormatFiles.h"
 #include "core/audio/TagQueries.h"
 #include "core/base/PathText.h"
 #include "core/base/StringTable.h"
@@ -113,7 +114,9 @@ void CDlgShowAllTags::clearDump()
 void CDlgShowAllTags::showRecord(const CListData* record)
 {
     clearDump();
-    if (!record || CListData::dateitypOf(record->dateiname()) != DATEITYP_MP3)
+    // MP3 tags, and the comments and pictures of FLAC, Ogg Vorbis, Opus and AIFF files.
+    if (!record
+        || (CListData::dateitypOf(record->dateiname()) != DATEITYP_MP3 && !rh::formatKindOf(record->dateiname())))
         return;
     const std::string stored(record->dateiname());
     const auto dump = rh::readTagDump(m_resolve ? m_resolve(stored) : rh::nativePath(stored));

@@ -29,12 +29,19 @@ std::vector<std::string> names(const std::vector<ScanEntry>& entries)
 TEST(AudioScan, ExtensionRule)
 {
     const auto all = scanExtensions({});
-    EXPECT_EQ(all, (std::vector<std::string> {".WAV", ".MP3", ".MIDI", ".MID", ".WMA", ".M4A"}));
+    EXPECT_EQ(all, (std::vector<std::string> {".WAV", ".MP3", ".MIDI", ".MID", ".WMA", ".M4A", ".FLAC", ".OGG",
+                                              ".OGA", ".OPUS", ".AIF"}));
     struct Case { const char* name; bool match; };
     for (const Case c : {Case{"a.mp3", true}, Case{"a.MP3X", true}, Case{"x.mid", true}, Case{"y.Midi", true},
-                         Case{"mp3", false}, Case{"a.mp", false}, Case{"a.ogg", false}, Case{"a.b.wav", true}})
+                         Case{"mp3", false}, Case{"a.mp", false}, Case{"a.ogg", true}, Case{"a.b.wav", true},
+                         Case{"a.flac", true}, Case{"a.oga", true}, Case{"a.Opus", true}, Case{"a.aiff", true},
+                         Case{"a.aif", true}, Case{"a.fla", false}, Case{"a.og", false}})
         EXPECT_EQ(scanMatches(c.name, all), c.match) << c.name;
     EXPECT_FALSE(scanMatches("a.mp3", scanExtensions({false, false, false, false, false})));
+    const rh::FileTypeChoice onlyNew {false, false, false, false, false, true, true, true, true};
+    EXPECT_EQ(scanExtensions(onlyNew), (std::vector<std::string> {".FLAC", ".OGG", ".OGA", ".OPUS", ".AIF"}));
+    const rh::FileTypeChoice onlyOld {true, true, true, true, true, false, false, false, false};
+    EXPECT_FALSE(scanMatches("a.flac", scanExtensions(onlyOld)));
 }
 
 TEST(AudioScan, WalksSubfoldersOnlyWhenAskedAndComparesWithTheProject)

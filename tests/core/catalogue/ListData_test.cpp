@@ -40,7 +40,10 @@ TEST(ListData, FileTypeFollowsTheExtensionWithoutRegardToCase)
     } cases[] = {
         {"C:\\a\\b.Mp3", DATEITYP_MP3, 0},   {"/x/y.wav", DATEITYP_WAV, 1},  {"x.midi", DATEITYP_MIDI, 2},
         {"x.MID", DATEITYP_MIDI, 2},         {"x.wma", DATEITYP_WMA, 3},     {"D:\\m\\song.M4A", DATEITYP_M4A, 4},
-        {"x.ogg", DATEITYP_UNBEKANNT, -1},   {"x.mp3.bak", DATEITYP_UNBEKANNT, -1},
+        {"x.FLAC", DATEITYP_FLAC, 5},        {"x.ogg", DATEITYP_OGG, 6},     {"x.Oga", DATEITYP_OGG, 6},
+        {"x.opus", DATEITYP_OPUS, 7},        {"x.aif", DATEITYP_AIFF, 8},    {"x.AIFF", DATEITYP_AIFF, 8},
+        {"x.aifc", DATEITYP_UNBEKANNT, -1},  {"x.ogx", DATEITYP_UNBEKANNT, -1},
+        {"x.mp3.bak", DATEITYP_UNBEKANNT, -1},
         {"C:\\dir.mp3\\noext", DATEITYP_UNBEKANNT, -1}, {"/dir.wav/file", DATEITYP_UNBEKANNT, -1},
         {"", DATEITYP_UNBEKANNT, -1},
     };

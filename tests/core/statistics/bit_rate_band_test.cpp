@@ -37,6 +37,10 @@ TEST(BitRateBand, CodingFirstThenTheRate)
         {DATEITYP_WAV, "MPEGLAYER3", 128, 0, BitRateBand::Bis128},
         {DATEITYP_MP3, "PCM", 1411, 0, BitRateBand::Ueber256},     // the codec name alone is not enough
         {DATEITYP_MIDI, "MIDI", -1, 0, BitRateBand::OhneAngabe},
+        {DATEITYP_FLAC, "FLAC", 900, 0, BitRateBand::Verlustfrei},
+        {DATEITYP_AIFF, "AIFF", 1411, 0, BitRateBand::Verlustfrei},
+        {DATEITYP_OGG, "Ogg Vorbis", 160, -1, BitRateBand::Vbr},
+        {DATEITYP_OPUS, "Opus", 96, -1, BitRateBand::Vbr},
     };
     for (const Case& c : cases) {
         CListData r(CListData::ForLoading {});

@@ -172,6 +172,22 @@ TEST(CollectionStats, TotalsTypesBandsAndArtists)
     EXPECT_EQ(s.gaps[static_cast<size_t>(rh::StatsGap::Titel)].rows, 8);
 }
 
+// The newer types have buckets of their own, after the five old ones and before "unbekannt".
+TEST(CollectionStats, NewerFileTypesAfterTheOldOnes)
+{
+    Rows set;
+    for (const int32_t typ : {DATEITYP_AIFF, DATEITYP_OPUS, DATEITYP_OGG, DATEITYP_FLAC, DATEITYP_FLAC, DATEITYP_MP3,
+                              DATEITYP_UNBEKANNT}) {
+        CListData& r = set.add();
+        r.m_nDateityp = typ;
+        r.m_nLaenge = 10;
+    }
+    expectBuckets(set.stats().fileTypes,
+                  {{"MP3", 1, 10}, {"FLAC", 2, 20}, {"Ogg Vorbis", 1, 10}, {"Opus", 1, 10}, {"AIFF", 1, 10},
+                   {"unbekannt", 1, 10}},
+                  "types");
+}
+
 TEST(CollectionStats, NoRowsGiveZerosAndEmptyLists)
 {
     const CollectionStats s = rh::computeCollectionStats({});

@@ -34,7 +34,7 @@ protected:
         const int years[] = {1965, 1969, 1970, 1988, 1999, 2000, 2013, 0, -1, 7, 1989};
         const char* genres[] = {"Rock", "rock", "Hard Rock", "", "Jazz", "Pop", "Rock & Roll"};
         const char* artists[] = {"Nena", "NENA", "", "Simon + Garfunkel", "Kraftwerk", "Nenas Band", "AC;DC", "Abba", "x"};
-        const char* exts[] = {".mp3", ".wav", ".mid", ".wma", ".m4a", ".ogg"};
+        const char* exts[] = {".mp3", ".wav", ".mid", ".wma", ".m4a", ".aac"};
         const int rates[] = {-1, 0, 96, 128, 160, 192, 224, 256, 320, 1411};
         for (int i = 0; i < 700; ++i) {
             auto r = std::make_unique<CListData>(CListData::ForLoading {});

@@ -219,7 +219,8 @@ TEST_F(ReadAudiofilesTest, TabGoesThroughTheControlsInTheirOrder)
     dlg.show();
     const std::vector<QWidget*> expected {dlg.folderEdit(), dlg.browseButton(),
                                           dlg.subfoldersBox(), dlg.typeBox(0), dlg.typeBox(1), dlg.typeBox(2),
-                                          dlg.typeBox(3), dlg.typeBox(4), dlg.onlyNewBox(), dlg.list(),
+                                          dlg.typeBox(3), dlg.typeBox(4), dlg.typeBox(5), dlg.typeBox(6),
+                                          dlg.typeBox(7), dlg.typeBox(8), dlg.onlyNewBox(), dlg.list(),
                                           dlg.scanButton(), dlg.closeButton()}; // "Übernehmen" is disabled
     std::vector<QWidget*> reached;
     for (QWidget* w = dlg.folderEdit(); reached.size() < expected.size(); w = w->nextInFocusChain()) {

@@ -1,6 +1,8 @@
 // Dragging rows out of the list and dropping onto it: the formats the drag offers (built
 // when asked), the record stream taken in by another window's list, a drop onto the list the
 // drag came from refused, and files, folders and project files dropped from outside.
+#include "core/catalogue/SettingsFile.h"
+#include "core/catalogue/SettingsKeys.h"
 #include "core/document/DragFormats.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/listview/ListDragDrop.h"
@@ -119,6 +121,30 @@ TEST_F(ListDragDropTest, DroppedFolderAndProjectFileAreReadIn)
     text.setText("nur Text");
     EXPECT_FALSE(dropOnto(list(), text));
     EXPECT_EQ(doc.displayedCount(), 7);
+}
+
+// A dropped folder is searched for the types ticked on "Globale Parameter > Allgemein", not for
+// the last choice of "Audiodateien einlesen".
+TEST_F(ListDragDropTest, DroppedFolderTakesTheTypesOfTheParameterSheet)
+{
+    rhtest::TempDir dir;
+    rhtest::makeWav(dir, "Ordner/a.wav", 0.2);
+    dir.write("Ordner/b.flac", "fLaC");
+    dir.write("Ordner/c.opus", "OggS");
+    dir.write("Ordner/d.mp3", "x");
+    rh::settings().set(rh::key::kAllgemeinWav, 0);
+    rh::settings().set(rh::key::kAllgemeinMp3, 0);
+    rh::settings().set(rh::key::kAllgemeinOpus, 0);
+    rh::settings().set(rh::key::kReadAudiofilesWav, 1);
+    rh::settings().set(rh::key::kReadAudiofilesFlac, 0);
+
+    QMimeData data;
+    data.setData(kUris, QByteArray::fromStdString(rh::fileUriList({dir.file("Ordner")})));
+    ASSERT_TRUE(dropOnto(list(), data));
+    rh::CRillenhofDoc& doc = frame.document();
+    ASSERT_EQ(doc.displayedCount(), 5);
+    EXPECT_EQ(doc.displayedAt(4)->dateiname(), dir.file("Ordner/b.flac"));
+    EXPECT_EQ(doc.displayedAt(4)->dateityp(), DATEITYP_FLAC);
 }
 
 } // namespace

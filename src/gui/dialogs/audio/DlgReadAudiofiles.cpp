@@ -48,6 +48,11 @@ private:
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kProgressStep = 500; // rows between two repaints of the bar while listing
 constexpr int kMinimumWidth = 480;
+// The type boxes in their order on the dialog.
+constexpr bool rh::FileTypeChoice::* kTypeFlags[] = {
+    &rh::FileTypeChoice::wav,  &rh::FileTypeChoice::mp3, &rh::FileTypeChoice::midi,
+    &rh::FileTypeChoice::wma,  &rh::FileTypeChoice::m4a, &rh::FileTypeChoice::flac,
+    &rh::FileTypeChoice::ogg,  &rh::FileTypeChoice::opus, &rh::FileTypeChoice::aiff};
 
 } // namespace
 
@@ -92,7 +97,7 @@ void CDlgReadAudiofiles::buildControls()
     connect(m_browse, &QPushButton::clicked, this, &CDlgReadAudiofiles::chooseFolder);
 
     m_recurse = new QCheckBox(QStringLiteral("Mit Unterverzeichnissen"), this);
-    const char* typeTexts[] = {"*.WAV", "*.MP3", "*.MIDI", "*.WMA", "*.M4A"};
+    const char* typeTexts[] = {"*.WAV", "*.MP3", "*.MIDI", "*.WMA", "*.M4A", "*.FLAC", "*.OGG", "*.OPUS", "*.AIFF"};
     for (size_t i = 0; i < m_types.size(); ++i)
         m_types[i] = new QCheckBox(QString::fromLatin1(typeTexts[i]), this);
     m_onlyNew = new QCheckBox(QStringLiteral("Nur Dateien anzeigen, die noch nicht im Projekt stehen"), this);
@@ -125,10 +130,11 @@ void CDlgReadAudiofiles::buildControls()
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_browse);
 
-    auto* typeRow = new QHBoxLayout;
-    for (QCheckBox* box : m_types)
-        typeRow->addWidget(box);
-    typeRow->addStretch(1);
+    // The five types of old in the first row, the newer ones below them.
+    auto* typeRow = new QGridLayout;
+    for (size_t i = 0; i < m_types.size(); ++i)
+        typeRow->addWidget(m_types[i], static_cast<int>(i / 5), static_cast<int>(i % 5));
+    typeRow->setColumnStretch(5, 1);
 
     auto* counters = new QGridLayout;
     counters->addWidget(new QLabel(QStringLiteral("Gesamtanzahl der Dateien"), this), 0, 0);
@@ -168,9 +174,8 @@ void CDlgReadAudiofiles::loadChoice()
     const rh::ReadAudiofilesChoice c = rh::ReadAudiofilesChoice::load(rh::settings());
     m_folder->setText(QString::fromStdString(c.folder));
     m_recurse->setChecked(c.recurse);
-    const bool types[] = {c.types.wav, c.types.mp3, c.types.midi, c.types.wma, c.types.m4a};
     for (size_t i = 0; i < m_types.size(); ++i)
-        m_types[i]->setChecked(types[i]);
+        m_types[i]->setChecked(c.types.*kTypeFlags[i]);
     m_onlyNew->setChecked(c.onlyNew);
 }
 
@@ -179,11 +184,8 @@ rh::ReadAudiofilesChoice CDlgReadAudiofiles::choiceFromControls() const
     rh::ReadAudiofilesChoice c;
     c.folder = m_folder->text().toStdString();
     c.recurse = m_recurse->isChecked();
-    c.types.wav = m_types[0]->isChecked();
-    c.types.mp3 = m_types[1]->isChecked();
-    c.types.midi = m_types[2]->isChecked();
-    c.types.wma = m_types[3]->isChecked();
-    c.types.m4a = m_types[4]->isChecked();
+    for (size_t i = 0; i < m_types.size(); ++i)
+        c.types.*kTypeFlags[i] = m_types[i]->isChecked();
     c.onlyNew = m_onlyNew->isChecked();
     return c;
 }

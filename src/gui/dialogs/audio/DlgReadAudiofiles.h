@@ -37,7 +37,7 @@ public:
 
     QLineEdit* folderEdit() const { return m_folder; }
     QCheckBox* subfoldersBox() const { return m_recurse; }
-    QCheckBox* typeBox(int index) const { return m_types[static_cast<size_t>(index)]; } // WAV, MP3, MIDI, WMA, M4A
+    QCheckBox* typeBox(int index) const { return m_types[static_cast<size_t>(index)]; } // WAV, MP3, MIDI, WMA, M4A, FLAC, OGG, OPUS, AIFF
     QCheckBox* onlyNewBox() const { return m_onlyNew; }
     CNeuListCtrl* list() const { return m_list; }
     QPushButton* browseButton() const { return m_browse; }
@@ -87,7 +87,7 @@ private:
     QLineEdit* m_folder = nullptr;
     QPushButton* m_browse = nullptr;
     QCheckBox* m_recurse = nullptr;
-    std::array<QCheckBox*, 5> m_types {};
+    std::array<QCheckBox*, 9> m_types {};
     QCheckBox* m_onlyNew = nullptr;
     CNeuListCtrl* m_list = nullptr;
     QPushButton* m_scan = nullptr;

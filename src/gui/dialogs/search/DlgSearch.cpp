@@ -242,7 +242,8 @@ QWidget* CDlgSearch::buildFileTypes()
     auto* row = new QHBoxLayout(group);
     using T = rh::SearchFileTypes;
     const std::pair<bool T::*, const char*> types[] = {
-        {&T::wav, "WAV"}, {&T::mp3, "MP3"}, {&T::midi, "MIDI"}, {&T::wma, "WMA"}, {&T::m4a, "M4A"}};
+        {&T::wav, "WAV"},   {&T::mp3, "MP3"}, {&T::midi, "MIDI"}, {&T::wma, "WMA"},   {&T::m4a, "M4A"},
+        {&T::flac, "FLAC"}, {&T::ogg, "OGG"}, {&T::opus, "OPUS"}, {&T::aiff, "AIFF"}};
     for (const auto& [field, name] : types) {
         QCheckBox* box = checkBox(QStringLiteral("*.") + QLatin1String(name), name, group);
         row->addWidget(box);

@@ -56,6 +56,8 @@ struct GeneralBox {
     const char* text;
     bool GeneralPage::*value;
 };
+// The first ten are the file types (and the shell switch among them).
+constexpr size_t kTypeBoxes = 10;
 const GeneralBox kGeneralBoxes[] = {
     {1101, "*.WAV", &GeneralPage::wav},
     {1102, "*.MP3", &GeneralPage::mp3},
@@ -63,6 +65,10 @@ const GeneralBox kGeneralBoxes[] = {
     {1103, "*.MIDI", &GeneralPage::midi},
     {1104, "*.WMA", &GeneralPage::wma},
     {1105, "*.M4A", &GeneralPage::m4a},
+    {2101, "*.FLAC", &GeneralPage::flac},
+    {2102, "*.OGG", &GeneralPage::ogg},
+    {2103, "*.OPUS", &GeneralPage::opus},
+    {2104, "*.AIFF", &GeneralPage::aiff},
     {1219, "Bildanzeige im Hauptfenster", &GeneralPage::pictures},
     {1308, "Schnelles Löschen (wird nicht empfohlen)", &GeneralPage::quickDelete},
     {1327, "Speichern von Teilprojekten", &GeneralPage::saveSubProjects},
@@ -81,7 +87,7 @@ CPageParamAllg::CPageParamAllg(Profile& settings, QWidget* parent)
         const GeneralBox& b = kGeneralBoxes[i];
         auto* box = named(new QCheckBox(QString::fromUtf8(b.text)), b.id);
         box->setChecked(m_values.*b.value);
-        if (i < 6) {
+        if (i < kTypeBoxes) {
             typeLayout->addWidget(box);
             if (b.id == 1153)
                 box->setContentsMargins(20, 0, 0, 0);

@@ -26,7 +26,7 @@ private:
     void take();
     Profile& m_settings;
     GeneralPage m_values;
-    std::array<QCheckBox*, 10> m_boxes {};
+    std::array<QCheckBox*, 14> m_boxes {};
 };
 
 class CPageParamUser : public ParamPage {
