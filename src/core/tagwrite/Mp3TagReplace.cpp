@@ -162,6 +162,7 @@ TagWriteOutcome writeMp3Tag(const std::string& nativePath, const TagWriteRequest
         return succeeded(target);
 
     AtomicFile out(target);
+    out.keepsMiddle(r.layout.audioStart, bytes.size() - r.layout.audioEnd, r.tag.size(), tail.size());
     out.write(r.tag.data(), r.tag.size());
     out.write(audio.data(), audio.size());
     out.write(tail.data(), tail.size());
