@@ -305,6 +305,14 @@ uint32_t intendRestore(const std::string& inTrash, const std::string& infoFile, 
     return intend(std::move(r), false);
 }
 
+void folderCreated(const std::string& path)
+{
+    JournalRecord r;
+    r.type = RecordType::NewFolder;
+    r.path = path;
+    intend(std::move(r), false);
+}
+
 void done(uint32_t ticket, const std::string& pathNow, const std::string& extra)
 {
     if (ticket == 0)

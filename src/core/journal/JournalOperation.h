@@ -59,6 +59,8 @@ uint32_t intendMove(const std::string& from, const std::string& to, const FileId
 uint32_t intendNewFile(const std::string& planned, const std::string& source);
 uint32_t intendTrash(const std::string& path, const FileIdentity& before);
 uint32_t intendRestore(const std::string& inTrash, const std::string& infoFile, const std::string& original);
+// A folder was made for the operation's files.
+void folderCreated(const std::string& path);
 // The file of `ticket` is done: where it is now (its identity is read here), and for a file
 // put into the trash its info file.
 void done(uint32_t ticket, const std::string& pathNow, const std::string& extra = {});

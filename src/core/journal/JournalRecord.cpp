@@ -99,6 +99,7 @@ std::string payloadOf(const JournalRecord& r)
     case RecordType::Trash:
     case RecordType::Restore:
     case RecordType::Done:
+    case RecordType::NewFolder:
         w.str(r.path);
         w.str(r.target);
         w.str(r.extra);
@@ -115,7 +116,7 @@ std::optional<JournalRecord> recordOf(std::string_view payload)
     WireReader in(payload);
     JournalRecord r;
     const uint8_t type = in.u8();
-    if (type < 1 || type > static_cast<uint8_t>(RecordType::End))
+    if (type < 1 || type > static_cast<uint8_t>(RecordType::NewFolder))
         return std::nullopt;
     r.type = static_cast<RecordType>(type);
     r.index = in.u32();
@@ -142,6 +143,7 @@ std::optional<JournalRecord> recordOf(std::string_view payload)
     case RecordType::Trash:
     case RecordType::Restore:
     case RecordType::Done:
+    case RecordType::NewFolder:
         r.path = in.str();
         r.target = in.str();
         r.extra = in.str();

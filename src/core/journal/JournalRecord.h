@@ -42,6 +42,7 @@ enum class RecordType : uint8_t {
     Restore = 6, // a file taken back out of the trash
     Done = 7,
     End = 8,
+    NewFolder = 9, // a folder made for the files (taken away again when empty)
 };
 
 struct JournalHeader {

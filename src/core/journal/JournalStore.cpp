@@ -56,7 +56,8 @@ size_t JournalEntry::fileCount() const
 {
     size_t n = 0;
     for (const JournalRecord& r : records)
-        n += r.type != RecordType::Header && r.type != RecordType::Done && r.type != RecordType::End;
+        n += r.type != RecordType::Header && r.type != RecordType::Done && r.type != RecordType::End
+             && r.type != RecordType::NewFolder;
     return n;
 }
 

@@ -169,6 +169,11 @@ public:
     void run(size_t i)
     {
         const Step& s = m_steps[i];
+        if (s.intent->type == RecordType::NewFolder) { // gone again once empty; no file of its own
+            if (!m_trial)
+                (void)::rmdir(s.intent->path.c_str());
+            return;
+        }
         std::string path = s.intent->path;
         std::string reason;
         const Verdict v = judge(s, path, reason);
@@ -257,7 +262,8 @@ private:
         }
         case RecordType::Header:
         case RecordType::Done:
-        case RecordType::End: break;
+        case RecordType::End:
+        case RecordType::NewFolder: break;
         }
         return Verdict::Skip;
     }
@@ -304,7 +310,8 @@ private:
             return {};
         case RecordType::Header:
         case RecordType::Done:
-        case RecordType::End: break;
+        case RecordType::End:
+        case RecordType::NewFolder: break;
         }
         return {};
     }
