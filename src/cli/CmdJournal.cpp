@@ -12,15 +12,6 @@ namespace {
 
 const std::string kUsage = "Aufruf: rillenhof-cli journal [--json]";
 
-std::string stateOf(const rh::JournalItem& item)
-{
-    if (item.undone)
-        return "rückgängig gemacht";
-    if (!item.entry.ended)
-        return "unterbrochen";
-    return {};
-}
-
 void printJson(const std::vector<rh::JournalItem>& history)
 {
     std::string out = "[";
@@ -57,8 +48,8 @@ int runJournal(const rhcli::Args& args)
     for (const rh::JournalItem& item : history) {
         const rh::JournalEntry& e = item.entry;
         std::printf("%llu\t%s\t%s\t%zu\t%s\t%s\n", static_cast<unsigned long long>(e.number),
-                    rh::DateTime::fromTimeT(static_cast<std::time_t>(e.header.time)).format().c_str(),
-                    e.header.kind.c_str(), e.fileCount(), e.header.project.c_str(), stateOf(item).c_str());
+                    rh::journalTimeText(e).c_str(),
+                    e.header.kind.c_str(), e.fileCount(), e.header.project.c_str(), rh::journalStateText(item).c_str());
     }
     return 0;
 }

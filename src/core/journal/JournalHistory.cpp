@@ -1,5 +1,7 @@
 #include "core/journal/JournalHistory.h"
 
+#include "core/base/DateTime.h"
+
 #include <map>
 #include <set>
 
@@ -39,6 +41,29 @@ std::optional<uint64_t> entryToUndo(const std::vector<JournalItem>& history)
             return e.number;
     }
     return std::nullopt;
+}
+
+std::string undoMenuText(const std::vector<JournalItem>& history)
+{
+    const std::optional<uint64_t> next = entryToUndo(history);
+    for (const JournalItem& item : history)
+        if (next && item.entry.number == *next)
+            return "Rückgängig: " + item.entry.header.kind;
+    return "Rückgängig: Dateiänderung";
+}
+
+std::string journalTimeText(const JournalEntry& entry)
+{
+    return DateTime::fromTimeT(static_cast<std::time_t>(entry.header.time)).format();
+}
+
+std::string journalStateText(const JournalItem& item)
+{
+    if (item.undone)
+        return "rückgängig gemacht";
+    if (!item.entry.ended)
+        return "unterbrochen";
+    return {};
 }
 
 } // namespace rh

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace rh {
@@ -21,5 +22,11 @@ std::vector<JournalItem> journalHistory();
 // of an undo that was interrupted (so a second undo finishes the job). Undo entries themselves
 // are taken only when asked for by number (that is a redo).
 std::optional<uint64_t> entryToUndo(const std::vector<JournalItem>& history);
+
+// "Rückgängig: <operation>" for the menu: the operation the next plain undo works on.
+std::string undoMenuText(const std::vector<JournalItem>& history);
+// The time of an entry ("13.12.2026 23:12:57") and its state for the list.
+std::string journalTimeText(const JournalEntry& entry);
+std::string journalStateText(const JournalItem& item);
 
 } // namespace rh

@@ -49,4 +49,12 @@ int followUndoInRows(const std::vector<CListData*>& rows, const CProjektData& pa
     return changed;
 }
 
+UndoSummary undoWithRows(uint64_t number, const std::vector<CListData*>& rows, const CProjektData& params,
+                         ProgressPort& progress, int& changedRows)
+{
+    UndoSummary summary = undoJournalEntry(number, false, progress);
+    changedRows = followUndoInRows(rows, params, summary);
+    return summary;
+}
+
 } // namespace rh

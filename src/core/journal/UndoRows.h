@@ -15,4 +15,8 @@ namespace rh {
 // The number of rows changed.
 int followUndoInRows(const std::vector<CListData*>& rows, const CProjektData& params, const UndoSummary& undo);
 
+// Undoes entry `number` (JournalUndo.h) and lets `rows` follow; `changedRows` the rows changed.
+UndoSummary undoWithRows(uint64_t number, const std::vector<CListData*>& rows, const CProjektData& params,
+                         ProgressPort& progress, int& changedRows);
+
 } // namespace rh
