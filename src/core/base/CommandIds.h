@@ -41,6 +41,8 @@ enum Id : int {
     PlayerWindow = 32784,
     SavePicture = 32782,
     StatisticsWindow = 32870,
+    UndoFileChange = 32892,    // "Rückgängig: <operation>" of the journal of file changes
+    FileChangesWindow = 32893, // "Dateiänderungen ..."
 
     // Anwendungsdarstellung: the styles, then the colour schemes of the submenu
     StyleClassic = 510,

@@ -1,6 +1,7 @@
 #include "core/base/FileNames.h"
 
 #include "core/base/PathText.h"
+#include "core/journal/JournalOperation.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -62,8 +63,10 @@ bool createDirectory(std::string_view pathIn)
         if (!createDirectory(path.substr(0, sep)))
             return false;
     }
-    if (::mkdir(path.c_str(), 0777) == 0)
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        journal::folderCreated(path);
         return true;
+    }
     return errno == EEXIST && isExistingDirectory(path);
 }
 

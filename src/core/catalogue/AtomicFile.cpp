@@ -4,6 +4,7 @@
 #include "core/catalogue/FileErrorText.h"
 #include "core/fileops/FileMetadata.h"
 #include "core/fileops/TemporaryFiles.h"
+#include "core/journal/JournalOperation.h"
 
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,32 @@
 #include <unistd.h>
 
 namespace rh {
+
+namespace {
+
+// `size` bytes from `offset`; empty when they cannot all be read.
+std::string readPart(int fd, uint64_t offset, uint64_t size)
+{
+    std::string bytes(size, '\0');
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        done += static_cast<size_t>(n);
+    }
+    return bytes;
+}
+
+uint64_t sizeOf(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+} // namespace
 
 std::string followSymlinks(std::string path)
 {
@@ -40,6 +67,7 @@ AtomicFile::AtomicFile(const std::string& path) : m_target(followSymlinks(path))
     m_folder = parentFolder(m_target);
     struct stat old {};
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
+    m_replaces = exists;
     if (exists && !S_ISREG(old.st_mode)) {
         m_error = S_ISDIR(old.st_mode) ? EISDIR : kErrorNotRegularFile;
         return;
@@ -143,10 +171,43 @@ bool AtomicFile::prepare()
     return m_prepared;
 }
 
+void AtomicFile::keepsMiddle(uint64_t oldHeadSize, uint64_t oldTailSize, uint64_t newHeadSize, uint64_t newTailSize)
+{
+    m_middle = Middle {oldHeadSize, oldTailSize, newHeadSize, newTailSize};
+}
+
+// The old file's parts and the new file's identity, on the disk before the old file goes.
+uint32_t AtomicFile::recordInJournal() const
+{
+    if (!m_replaces || !journal::recording())
+        return 0;
+    const int oldFd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int newFd = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
+    uint32_t ticket = 0;
+    if (oldFd >= 0 && newFd >= 0) {
+        const uint64_t oldSize = sizeOf(oldFd);
+        const uint64_t newSize = sizeOf(newFd);
+        Middle m = m_middle.value_or(Middle {oldSize, 0, newSize, 0});
+        if (m.oldHead + m.oldTail > oldSize || m.newHead + m.newTail > newSize)
+            m = Middle {oldSize, 0, newSize, 0};
+        const std::string newHead = readPart(newFd, 0, m.newHead);
+        const std::string newTail = readPart(newFd, newSize - m.newTail, m.newTail);
+        ticket = journal::intendReplace(m_target, oldSize, readPart(oldFd, 0, m.oldHead),
+                                        readPart(oldFd, oldSize - m.oldTail, m.oldTail), newSize, m.newHead, m.newTail,
+                                        partsHash(newHead, newTail));
+    }
+    if (oldFd >= 0)
+        ::close(oldFd);
+    if (newFd >= 0)
+        ::close(newFd);
+    return ticket;
+}
+
 bool AtomicFile::commit()
 {
     if (!prepare())
         return false;
+    const uint32_t ticket = m_error == 0 ? recordInJournal() : 0;
     if (m_error == 0 && ::rename(m_temp.c_str(), m_target.c_str()) != 0)
         m_error = errno;
     if (m_error != 0) {
@@ -154,6 +215,7 @@ bool AtomicFile::commit()
         return false;
     }
     m_committed = true;
+    journal::done(ticket, m_target);
     m_temp.clear();
     ::close(m_fd); // after the rename: until then the lock keeps the name from being taken as stale
     m_fd = -1;

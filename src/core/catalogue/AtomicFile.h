@@ -7,6 +7,8 @@
 // owner, mode, extended attributes and access list (see FileMetadata.h), or nothing is replaced.
 #include "core/catalogue/ArchiveSink.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rh {
@@ -33,8 +35,15 @@ public:
     // Flushes the temporary file to the disk and gives it a (hidden) name, so that it can be
     // checked by name before commit(). False on any failure so far.
     bool prepare();
-    // Flushes and puts the file in the target's place. False on any failure so far.
+    // Flushes and puts the file in the target's place. False on any failure so far. While a
+    // journal operation is recorded (JournalOperation.h), the old file's bytes are recorded first.
     bool commit();
+
+    // For the journal: the new content holds the old file's bytes between its first
+    // `oldHeadSize` and its last `oldTailSize` bytes unchanged, between its own first
+    // `newHeadSize` and last `newTailSize` bytes (a tag write keeps the audio). Only the parts
+    // around go into the journal; without this call the whole old file does.
+    void keepsMiddle(uint64_t oldHeadSize, uint64_t oldTailSize, uint64_t newHeadSize, uint64_t newTailSize);
 
     // The file that will be replaced (symbolic links followed).
     const std::string& target() const { return m_target; }
@@ -46,8 +55,12 @@ public:
     int error() const { return m_error; }
 
 private:
+    struct Middle {
+        uint64_t oldHead = 0, oldTail = 0, newHead = 0, newTail = 0;
+    };
     bool openNamed();
     void abandon();
+    uint32_t recordInJournal() const;
 
     std::string m_target;
     std::string m_folder;
@@ -56,6 +69,8 @@ private:
     int m_error = 0;
     bool m_committed = false;
     bool m_prepared = false;
+    bool m_replaces = false; // a file exists at the target
+    std::optional<Middle> m_middle;
 };
 
 } // namespace rh

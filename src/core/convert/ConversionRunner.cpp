@@ -10,7 +10,9 @@
 #include "core/convert/EncoderArguments.h"
 #include "core/convert/EncoderProcess.h"
 #include "core/fileops/SafeFileOps.h"
+#include "core/journal/JournalOperation.h"
 
+#include <optional>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -165,6 +167,8 @@ void ConversionRunner::wait()
 
 void ConversionRunner::dispatch()
 {
+    std::optional<JournalOperation> operation;
+    operation.emplace("Konvertieren");
     for (size_t i = 0; i < count(); ++i) {
         {
             std::unique_lock lock(m_mutex);
@@ -178,6 +182,7 @@ void ConversionRunner::dispatch()
     }
     for (std::thread& worker : m_workers)
         worker.join();
+    operation.reset(); // the entry is complete before anyone learns that the run is
     {
         std::lock_guard lock(m_mutex);
         m_done = true;

@@ -8,6 +8,7 @@
 #include "core/catalogue/FileErrorText.h"
 #include "core/fileops/SafeFileOps.h"
 #include "core/fileops/TemporaryFiles.h"
+#include "core/journal/JournalOperation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -76,7 +77,10 @@ bool EncodedOutput::publish()
 {
     if (m_temporary.empty())
         return false;
+    const uint32_t ticket = journal::intendNewFile(m_planned, {});
     const FileOpResult result = renameToNewName(m_temporary, m_planned, OnClash::NextFreeName);
+    if (result.ok)
+        journal::done(ticket, result.path);
     if (!result.ok) {
         m_error = result.error;
         return false;

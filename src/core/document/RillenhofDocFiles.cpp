@@ -10,6 +10,7 @@
 #include "core/catalogue/SettingsFile.h"
 #include "core/catalogue/SettingsKeys.h"
 #include "core/diag/MySignal.h"
+#include "core/journal/JournalOperation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -111,6 +112,7 @@ FileResult CRillenhofDoc::openFile(const std::string& path)
     // Only the records that meet the criteria are displayed; those read after a cancel never.
     displayMatching(0, m_records.size(), read.hiddenFrom, RecordMatcher(m_criteria));
     m_path = path;
+    setJournalProject(journalProjectName(path));
     m_fileStamp = stamp;
     m_modified = false;
     setRowCount();
@@ -135,6 +137,7 @@ FileResult CRillenhofDoc::saveFile(const std::string& path)
     if (!result.ok)
         return FileResult::failed(result.message);
     m_path = path;
+    setJournalProject(journalProjectName(path));
     m_fileStamp = ProjectFileStamp::of(path);
     m_modified = false;
     return FileResult::ok();

@@ -10,6 +10,7 @@
 #include "core/catalogue/SettingsKeys.h"
 #include "core/document/DuplicateRows.h"
 #include "core/fileops/FileDeletion.h"
+#include "core/journal/JournalOperation.h"
 
 
 namespace rh {
@@ -25,6 +26,9 @@ void CRillenhofDoc::removeMarkedRows()
     if (!choice.yes)
         return;
     std::vector<CListData*> doomed;
+    std::optional<JournalOperation> operation;
+    if (choice.deleteFiles && choice.toTrash) // a direct deletion cannot be undone
+        operation.emplace("Löschen");
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         CListData* r = m_displayed[static_cast<size_t>(*it)];
         if (choice.deleteFiles) // a file that cannot be deleted is reported; the row goes anyway

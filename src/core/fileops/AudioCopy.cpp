@@ -11,7 +11,9 @@
 #include "core/fileops/FileNameRules.h"
 #include "core/fileops/PlannedNames.h"
 #include "core/fileops/SafeFileOps.h"
+#include "core/journal/JournalOperation.h"
 
+#include <optional>
 #include <cerrno>
 
 namespace rh {
@@ -127,6 +129,9 @@ AudioCopySummary copyAudioFiles(const std::vector<CListData*>& rows, const CProj
                                 const AudioCopyReport& report)
 {
     AudioCopySummary summary;
+    std::optional<JournalOperation> operation; // before the run: its last copies finish inside
+    if (!trial)
+        operation.emplace("Kopieren");
     CopyRun run(params, settings, trial, report, summary);
     progress.start(static_cast<int>(rows.size()), 0);
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -10,7 +10,9 @@
 #include "core/catalogue/ListData.h"
 #include "core/fileops/FolderSyncs.h"
 #include "core/fileops/SafeFileOps.h"
+#include "core/journal/JournalOperation.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace rh {
@@ -122,6 +124,9 @@ CopyExSummary copyOrMoveFiles(const std::vector<CListData*>& records, const CPro
                               const std::function<void(const std::string& line)>& log)
 {
     CopyExSummary summary;
+    std::optional<JournalOperation> operation; // before the runner: its last copies finish inside
+    if (!options.trial)
+        operation.emplace(options.deleteSource ? "Verschieben" : "Kopieren");
     CopyExRunner runner(params, options, summary, log);
     progress.start(static_cast<int>(records.size()), 0);
     for (size_t i = 0; i < records.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "core/catalogue/FileErrorText.h"
 #include "core/fileops/FolderSyncs.h"
 #include "core/fileops/TemporaryFiles.h"
+#include "core/journal/JournalOperation.h"
 
 #include <algorithm>
 #include <array>
@@ -321,7 +322,10 @@ private:
 
 bool renameNoReplace(const std::string& from, const std::string& to, FileError* error)
 {
+    const uint32_t ticket = journal::recording() ? journal::intendMove(from, to, identityOf(from).value_or(FileIdentity {}), false) : 0;
     const int code = renameWithoutReplacing(from, to);
+    if (code == 0)
+        journal::done(ticket, to);
     return code == 0 || failWith(error, code);
 }
 
@@ -354,11 +358,14 @@ FileOpResult createNewFile(const std::string& target, OnClash onClash, int& fd)
 
 FileOpResult copyToNewFile(const std::string& source, const std::string& target, const CopyOptions& options)
 {
+    const uint32_t ticket = journal::intendNewFile(target, source);
     PendingCopy copy(source, target, options);
     copy.sync();
     FileOpResult result = copy.publish();
-    if (result.ok)
+    if (result.ok) {
+        journal::done(ticket, result.path);
         syncFolderOf(result.path);
+    }
     return result;
 }
 
@@ -387,7 +394,8 @@ CopyBatch::~CopyBatch()
 
 void CopyBatch::add(const std::string& source, const std::string& target, Done done)
 {
-    m_items.push_back({std::make_unique<PendingCopy>(source, target, m_options), std::move(done)});
+    const uint32_t ticket = journal::intendNewFile(target, source);
+    m_items.push_back({std::make_unique<PendingCopy>(source, target, m_options), std::move(done), ticket});
     m_bytes += m_items.back().copy->size();
     if (m_items.size() >= kMostFiles || m_bytes >= kMostBytes)
         finish();
@@ -402,8 +410,11 @@ void CopyBatch::finish()
     for (Item& item : m_items)
         item.copy->synced(error);
     std::vector<FileOpResult> results;
-    for (Item& item : m_items)
+    for (Item& item : m_items) {
         results.push_back(item.copy->publish());
+        if (results.back().ok)
+            journal::done(item.journalTicket, results.back().path);
+    }
     (void)syncFileSystems(); // the names; the copies are safe whatever this says
     std::vector<Item> items = std::move(m_items);
     m_items.clear();
@@ -421,9 +432,14 @@ FileOpResult moveFile(const std::string& source, const std::string& target, cons
         result.error = errorOf(st.st_mode == 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : kErrorNotRegularFile);
         return result;
     }
+    // One record for the whole move, whichever way it goes; the copy and the deletion inside
+    // it are its parts.
+    const uint32_t ticket = journal::intendMove(source, target, identityOf(source).value_or(FileIdentity {}), false);
+    const journal::Pause parts;
     const int code = claimName(target, options.onClash,
                                [&source](const std::string& name) { return renameWithoutReplacing(source, name); }, result);
     if (code == 0) {
+        journal::done(ticket, result.path);
         removeFolderIfEmpty(source);
         result.ok = true;
         return result;
@@ -454,6 +470,8 @@ FileOpResult moveFile(const std::string& source, const std::string& target, cons
     if (!deleteFileAndDirectory(source, options.deleteSource, &deletion)) {
         result.ok = false;
         result.error = deletion;
+    } else {
+        journal::done(ticket, result.path);
     }
     return result;
 }

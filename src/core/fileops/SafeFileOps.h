@@ -95,6 +95,7 @@ private:
     struct Item {
         std::unique_ptr<PendingCopy> copy;
         Done done;
+        uint32_t journalTicket = 0;
     };
     CopyOptions m_options;
     std::vector<Item> m_items;

@@ -9,8 +9,10 @@
 #include "core/fileops/FolderSyncs.h"
 #include "core/fileops/PlannedNames.h"
 #include "core/fileops/SafeFileOps.h"
+#include "core/journal/JournalOperation.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace rh {
 
@@ -50,6 +52,9 @@ RenameSummary renameFromTags(const std::vector<CListData*>& rows, const CProjekt
     RenameSummary summary;
     PlannedNames planned;
     FolderSyncs syncs; // before the caller saves the project with the new names
+    std::optional<JournalOperation> operation;
+    if (!request.trial)
+        operation.emplace("Umbenennen");
     progress.start(static_cast<int>(rows.size()), 0);
     Ticker ticker;
     int counter = 0;

@@ -4,6 +4,7 @@
 #include "core/catalogue/FileErrorText.h"
 #include "core/fileops/SafeFileOps.h"
 #include "core/fileops/TrashLocation.h"
+#include "core/journal/JournalOperation.h"
 
 #include <cerrno>
 #include <ctime>
@@ -89,6 +90,8 @@ bool moveToTrash(const std::string& nativePath, FileError* error)
     const std::string infoText = "[Trash Info]\nPath=" + percentEncodedPath(place->original) +
                                  "\nDeletionDate=" + deletionDate() + "\n";
     const std::string name = nativePath.substr(nativePath.find_last_of('/') + 1);
+    const uint32_t ticket = journal::intendTrash(nativePath, identityOf(nativePath).value_or(FileIdentity {}));
+    const journal::Pause parts; // the rename below is this record's
     // The info file comes first and is made exclusively: it claims the name in the trash.
     for (int n = 1; n <= kMostNames; ++n) {
         const std::string trashName = nameInTrash(name, n);
@@ -103,8 +106,10 @@ bool moveToTrash(const std::string& nativePath, FileError* error)
             return fail(error, code);
         }
         FileError moved;
-        if (renameNoReplace(nativePath, files + "/" + trashName, &moved))
+        if (renameNoReplace(nativePath, files + "/" + trashName, &moved)) {
+            journal::done(ticket, files + "/" + trashName, infoPath);
             return true;
+        }
         ::unlink(infoPath.c_str());
         if (moved.code != EEXIST) { // a file without an info file holds that name: try the next
             if (error)
@@ -113,6 +118,18 @@ bool moveToTrash(const std::string& nativePath, FileError* error)
         }
     }
     return fail(error, EEXIST);
+}
+
+bool restoreFromTrash(const std::string& inTrash, const std::string& infoFile, const std::string& original,
+                      FileError* error)
+{
+    const uint32_t ticket = journal::intendRestore(inTrash, infoFile, original);
+    const journal::Pause parts;
+    if (!renameNoReplace(inTrash, original, error))
+        return false;
+    (void)::unlink(infoFile.c_str()); // without its file the info is a dead entry; nothing is lost if it stays
+    journal::done(ticket, original);
+    return true;
 }
 
 } // namespace rh

@@ -14,4 +14,9 @@ namespace rh {
 // says why.
 bool moveToTrash(const std::string& nativePath, FileError* error = nullptr);
 
+// Takes a file back out of the trash to `original` (whose folder must exist), never over
+// another file, and removes its info file.
+bool restoreFromTrash(const std::string& inTrash, const std::string& infoFile, const std::string& original,
+                      FileError* error = nullptr);
+
 } // namespace rh

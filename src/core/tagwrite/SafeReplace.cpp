@@ -30,6 +30,30 @@ TagWriteOutcome succeeded(const std::string& target)
     return done;
 }
 
+// Tells the journal which stretch of the old file the new one keeps (the largest piece that
+// points into the old bytes, usually the audio), so that only the parts around it are kept
+// for an undo. Without such a piece the journal keeps the whole old file.
+void describeKeptMiddle(AtomicFile& out, std::string_view old, const std::vector<std::string_view>& pieces)
+{
+    const std::string_view* kept = nullptr;
+    for (const std::string_view& piece : pieces) {
+        const bool inOld = piece.data() >= old.data() && piece.data() + piece.size() <= old.data() + old.size();
+        if (inOld && !piece.empty() && (!kept || piece.size() > kept->size()))
+            kept = &piece;
+    }
+    if (!kept)
+        return;
+    uint64_t newHead = 0;
+    uint64_t newTotal = 0;
+    for (const std::string_view& piece : pieces) {
+        if (&piece == kept)
+            newHead = newTotal;
+        newTotal += piece.size();
+    }
+    const uint64_t oldHead = static_cast<uint64_t>(kept->data() - old.data());
+    out.keepsMiddle(oldHead, old.size() - oldHead - kept->size(), newHead, newTotal - newHead - kept->size());
+}
+
 } // namespace
 
 TagWriteOutcome failedWrite(std::string reason)
@@ -65,6 +89,7 @@ TagWriteOutcome replaceFileContent(const std::string& nativePath, const ContentB
         return succeeded(target);
 
     AtomicFile out(target);
+    describeKeptMiddle(out, original.bytes(), content.pieces);
     for (const std::string_view piece : content.pieces)
         out.write(piece.data(), piece.size());
     if (!out.prepare())

@@ -7,6 +7,7 @@
 #include "core/catalogue/ListData.h"
 #include "core/tagwrite/FileTagWrite.h"
 #include "core/tagwrite/SideBySideWriters.h"
+#include "core/journal/JournalOperation.h"
 
 #include <optional>
 
@@ -39,6 +40,7 @@ TagWriteSummary writeTagsOfRows(const std::vector<CListData*>& rows, const CProj
                                 const std::function<void(const CListData&, bool ok)>& onRow)
 {
     TagWriteSummary summary;
+    const JournalOperation operation("Tags schreiben");
     progress.start(static_cast<int>(rows.size()), 0);
     std::vector<std::string> paths;
     paths.reserve(rows.size());

@@ -88,6 +88,7 @@ MainFrame::MainFrame(QWidget* parent)
     buildListCommands();
     buildDialogCommands();
     buildFileOpsCommands();
+    buildJournalCommands();
     buildPlayerCommands();
     buildEditingCommands();
     buildSettingsCommands();

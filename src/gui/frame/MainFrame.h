@@ -19,6 +19,7 @@
 #include "gui/tools/DlgShowAllTags.h"
 #include "gui/tools/DlgStatistik.h"
 #include "core/editing/TextReplace.h"
+#include "core/journal/JournalUndo.h"
 #include "gui/dialogs/editing/DlgNavigation.h"
 #include "gui/dialogs/editing/DlgSuchenErsetzen.h"
 #include "gui/dialogs/editing/EditingContext.h"
@@ -128,6 +129,9 @@ private:
     void writeTags();
     void writeLyrics();
     void filesChanged();
+    void buildJournalCommands();
+    UndoSummary undoFileChange(uint64_t entry, ProgressPort& progress);
+    void undoNewestFileChange();
     void buildPlayerCommands();
     void buildEditingCommands();
     void buildSettingsCommands();

@@ -21,7 +21,7 @@ constexpr MenuItem kLayout[] = {
     C(cmd::AppExit),
 
     M("&Bearbeiten"),
-    C(cmd::EditUndo), Sep(), C(cmd::EditCut), C(cmd::EditCopy), C(cmd::EditPaste), Sep(),
+    C(cmd::EditUndo), C(cmd::UndoFileChange), C(cmd::FileChangesWindow), Sep(), C(cmd::EditCut), C(cmd::EditCopy), C(cmd::EditPaste), Sep(),
     C(cmd::MarkAllRows), C(cmd::MarkNoRows), C(cmd::InvertMarks), C(cmd::GoToFirstMarked), Sep(),
     C(cmd::GroupTexts), C(cmd::RemoveMarkedRows), C(cmd::RemoveDuplicates), Sep(),
     C(cmd::EmptyClipboard),
