@@ -14,6 +14,7 @@ enum Id : int {
     FileSaveAs = 57604,
     ReadAudioFiles = 32799,
     ReadTagFile = 32820,
+    SyncProject = 32895,
     Export = 32802,
     WriteM3u = 32790,
     AppExit = 57665,

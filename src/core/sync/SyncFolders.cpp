@@ -1,6 +1,6 @@
 #include "core/sync/SyncFolders.h"
 
-#include "core/base/PercentEncoding.h"
+#include "core/base/PercentEncoding.h" // percentDecoded
 #include "core/catalogue/Profile.h"
 
 #include <algorithm>
@@ -16,15 +16,16 @@ constexpr std::string_view kSection = "Abgleichen";
 // paths never share a key and each folder reads back byte for byte.
 std::string escaped(std::string_view path)
 {
+    static const char* hex = "0123456789ABCDEF";
     std::string out;
-    for (char c : percentEncodedPath(path)) {
-        if (c >= 'A' && c <= 'Z') {
-            static const char* hex = "0123456789ABCDEF";
-            out += '%';
-            out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-            out += hex[static_cast<unsigned char>(c) & 0xF];
-        } else {
+    for (const char c : path) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '/' || b == '.' || b == '_' || b == '-') {
             out += c;
+        } else {
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 0xF];
         }
     }
     return out;

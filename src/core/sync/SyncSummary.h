@@ -32,6 +32,9 @@ struct SyncSummary {
 // "N neu, N geändert, N verschoben, N fehlend, N unverändert".
 std::string syncCountsText(const SyncSummary& summary);
 
+// The result box: the counts, what was removed, and whether it was a trial run or stopped.
+std::string syncResultText(const SyncSummary& summary, bool trialRun);
+
 // "geändert: PFAD", "verschoben: ALT -> NEU", "fehlend: PFAD".
 std::string syncLineText(const SyncListLine& line);
 

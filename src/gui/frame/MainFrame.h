@@ -77,6 +77,7 @@ public:
     CDlgShowAllTags* showTagDumpWindow();
     CDlgStatistik* statisticsWindow() const { return m_statistics.window(); }
     CDlgStatistik* showStatisticsWindow();
+    void syncProject(); // "Projekt abgleichen ..."
     CDlgSuchenErsetzen* searchReplaceWindow() const { return m_searchReplace.window(); }
     CDlgNavigation* navigationWindow() const { return m_navigation.window(); }
     DocumentCommands& fileCommands() { return m_fileCommands; }

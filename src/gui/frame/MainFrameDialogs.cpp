@@ -6,6 +6,9 @@
 #include "core/catalogue/ColumnLayout.h"
 #include "core/catalogue/SettingsFile.h"
 #include "gui/dialogs/audio/DlgReadAudiofiles.h"
+#include "gui/dialogs/audio/DlgSyncProject.h"
+#include "core/audio/ReadAudiofilesChoice.h"
+#include "core/sync/SyncFolders.h"
 #include "gui/dialogs/ordering/DlgSort.h"
 #include "gui/dialogs/search/DlgSearch.h"
 #include "gui/form/TextView.h"
@@ -26,6 +29,7 @@ void MainFrame::buildDialogCommands()
     addHandler(cmd::PictureWindow, [this] { showPictureWindow(0); });
     addHandler(cmd::TagDumpWindow, [this] { showTagDumpWindow(); });
     addHandler(cmd::StatisticsWindow, [this] { showStatisticsWindow(); });
+    addHandler(cmd::SyncProject, [this] { syncProject(); });
 }
 
 SearchDialogContext MainFrame::searchContext() const
@@ -72,6 +76,35 @@ void MainFrame::readAudioFiles()
     CDlgReadAudiofiles dialog(m_document, m_errorList, this);
     dialog.exec();
     documentChanged();
+}
+
+void MainFrame::syncProject()
+{
+    // Offered: the folders the project was read from, else the folder of "Audiodateien einlesen".
+    std::vector<std::string> folders = rememberedFolders(settings(), m_document.pathName());
+    const ReadAudiofilesChoice readChoice = ReadAudiofilesChoice::load(settings());
+    if (folders.empty() && !readChoice.folder.empty())
+        folders.push_back(readChoice.folder);
+    CDlgSyncProject dialog(folders, readChoice.types, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CRillenhofDoc::SyncChoice choice;
+    choice.trialRun = dialog.trialRun();
+    choice.removeMissing = dialog.removeMissing();
+    choice.markTouchedRows = true;
+    SyncSummary summary;
+    {
+        CMyWaitCursor wait;
+        summary = m_document.syncProject(dialog.request(), choice);
+    }
+    documentChanged();
+    if (!choice.trialRun && !summary.walkStopped)
+        rememberFolders(settings(), m_document.pathName(), dialog.request().folders);
+    m_messages.message(MessageKind::Information, syncResultText(summary, choice.trialRun));
+    if (!summary.unreadable.empty())
+        m_errorList.showErrorList(std::string(loadString(329)), summary.unreadable, false);
+    if (!summary.doubled.empty())
+        m_errorList.showErrorList("Dateien, die mehrere Zeilen nennen", summary.doubled, false);
 }
 
 CDlgLiedtext* MainFrame::showLyricsWindow()

@@ -15,7 +15,7 @@ constexpr MenuItem Sep() { return {K::Separator}; }
 constexpr MenuItem kLayout[] = {
     M("&Datei"),
     C(cmd::FileNew), C(cmd::FileOpen), C(cmd::FileClose), Sep(), C(cmd::FileSave), C(cmd::FileSaveAs), Sep(),
-    C(cmd::ReadAudioFiles), C(cmd::ReadTagFile), Sep(),
+    C(cmd::ReadAudioFiles), C(cmd::ReadTagFile), C(cmd::SyncProject), Sep(),
     C(cmd::Export), C(cmd::WriteM3u), Sep(),
     {K::RecentFiles}, Sep(),
     C(cmd::AppExit),

@@ -3,6 +3,7 @@
 #include "core/base/StringTable.h"
 #include "core/document/RillenhofDoc.h"
 #include "core/catalogue/SettingsFile.h"
+#include "core/sync/SyncFolders.h"
 #include "gui/dialogs/audio/DialogProgress.h"
 #include "gui/frame/MessageBoxes.h"
 #include "gui/frame/WaitCursor.h"
@@ -335,6 +336,8 @@ void CDlgReadAudiofiles::takeOver()
         rh::DialogProgress progress(m_progress, this);
         m_doc.takeOverFiles(chosen, progress);
     }
+    // "Projekt abgleichen" offers the folder for this project from now on.
+    rh::rememberFolders(rh::settings(), m_doc.pathName(), {choiceFromControls().folder});
     if (!m_doc.unreadableFiles().empty())
         m_errors.showErrorList(std::string(rh::loadString(329)), m_doc.unreadableFiles(), false);
     m_doc.clearUnreadableFiles();
