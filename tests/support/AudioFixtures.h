@@ -26,4 +26,8 @@ std::string mp3WithTitle(const TempDir& dir, const std::string& name, const std:
 // Tags a file with mutagen (see tagfile.py for the frame syntax).
 void tagWithMutagen(const std::string& path, int version, const std::vector<std::string>& frames);
 
+// A distinct piece of audio: a German sentence spoken by espeak-ng over a plucked note of
+// `noteHz` (sox), as a 44.1 kHz 16-bit stereo WAV.
+std::string makeSpokenRecording(const TempDir& dir, const std::string& name, const std::string& sentence, int noteHz);
+
 } // namespace rhtest
