@@ -68,6 +68,24 @@ TEST(SoundGroups, GroupsTheSameSoundAndNothingElse)
     }
 }
 
+// A recording of a few seconds has only some twenty items: each copy must still meet its original.
+TEST(SoundGroups, ShortRecordingsMeetToo)
+{
+    std::mt19937 rng(13);
+    std::vector<std::vector<uint32_t>> prints;
+    for (int song = 0; song < 40; ++song) {
+        prints.push_back(randomPrint(rng, 20));
+        prints.push_back(otherEncoding(rng, prints.back(), 0, 0.01));
+    }
+    std::vector<SoundPrint> sound;
+    for (const auto& p : prints)
+        sound.push_back({p, 0});
+    const auto groups = groupBySound(sound, {});
+    ASSERT_EQ(groups.size(), 40u);
+    for (const auto& g : groups)
+        EXPECT_EQ(g, (std::vector<size_t> {g[0], g[0] + 1}));
+}
+
 TEST(SoundGroups, LengthsThatDifferTooMuchAreOtherRecordings)
 {
     std::mt19937 rng(3);
