@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdint>
 #include <fstream>
 
@@ -145,6 +147,26 @@ std::vector<std::pair<std::string, std::string>> readFormatWithMutagen(const std
         start = end + 1;
     }
     return out;
+}
+
+std::string makeSpokenRecording(const TempDir& dir, const std::string& name, const std::string& sentence, int noteHz)
+{
+    const std::string speech = dir.file(name + ".speech.wav"), bed = dir.file(name + ".bed.wav");
+    const std::string path = dir.file(name);
+    auto r = runProcess("/usr/bin/espeak-ng", {"-v", "de", "-s", "150", "-w", speech, sentence});
+    EXPECT_EQ(r.exitCode, 0) << "espeak-ng: " << r.err;
+    r = runProcess("/usr/bin/soxi", {"-D", speech});
+    const std::string seconds = r.out.substr(0, r.out.find('\n'));
+    // sox's synth without a length never ends: no bed without the speech's length.
+    if (seconds.empty() || std::atof(seconds.c_str()) <= 0) {
+        ADD_FAILURE() << "no length of " << speech;
+        return path;
+    }
+    r = runProcess("/usr/bin/sox", {"-n", "-r", "22050", "-c", "1", bed, "synth", seconds, "pluck", std::to_string(noteHz), "vol", "0.3"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    r = runProcess("/usr/bin/sox", {"-m", speech, bed, "-r", "44100", "-c", "2", "-b", "16", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return path;
 }
 
 } // namespace rhtest

@@ -39,5 +39,8 @@ std::string makeAiff(const TempDir& dir, const std::string& name, double seconds
 void tagFormatWithMutagen(const std::string& path, const std::vector<std::string>& items);
 // What mutagen reads of such a file: "info.length" …, "c:KEY" comments, "p:…" pictures, in order.
 std::vector<std::pair<std::string, std::string>> readFormatWithMutagen(const std::string& path);
+// A distinct piece of audio: a German sentence spoken by espeak-ng over a plucked note of
+// `noteHz` (sox), as a 44.1 kHz 16-bit stereo WAV.
+std::string makeSpokenRecording(const TempDir& dir, const std::string& name, const std::string& sentence, int noteHz);
 
 } // namespace rhtest

@@ -185,6 +185,8 @@ bool fingerprintAll(const Files& f, ReaderPool& pool, ProgressPort& progress, Du
         const FileEntry& file = f.files[fileOfRequest[k]];
         progress.position(++done);
         if (!answer) {
+            if (cancelled)
+                return; // skipped or ended by the cancel, not failed
             result.failed.push_back({file.path, "Der Dekoder ist abgestürzt oder hat nicht geantwortet."});
         } else if (!answer->fingerprint.ok()) {
             result.failed.push_back({file.path, answer->fingerprint.error});

@@ -14,6 +14,8 @@ namespace {
 // Only about every fourth value goes into the index, chosen by the value itself: two prints of
 // the same sound keep the same values, so their pairs still meet, at a quarter of the work.
 bool indexed(uint32_t v) { return ((v * 0x9E3779B1u) >> 30) == 0; }
+// Short prints have every value indexed: a quarter of a few seconds of sound is too few to meet.
+constexpr size_t kIndexAllBelow = 240;
 // A value this common (silence, a steady tone) tells nothing about which prints belong together.
 constexpr size_t kMostPerValue = 48;
 // Shared values at one offset before a pair is compared at all.
@@ -52,7 +54,7 @@ std::vector<Posting> postingsOf(std::span<const SoundPrint> prints)
     std::vector<Posting> postings;
     for (size_t p = 0; p < prints.size(); ++p)
         for (size_t i = 0; i < prints[p].items.size(); ++i)
-            if (indexed(prints[p].items[i]))
+            if (prints[p].items.size() < kIndexAllBelow || indexed(prints[p].items[i]))
                 postings.push_back({prints[p].items[i], static_cast<uint32_t>(p), static_cast<int32_t>(i)});
     std::sort(postings.begin(), postings.end());
     return postings;
