@@ -5,6 +5,7 @@
 #include "gui/frame/MessageBoxes.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -46,15 +47,16 @@ CDlgSyncProject::CDlgSyncProject(const std::vector<std::string>& folders, const 
     auto* browse = new QPushButton(QStringLiteral("Ordner hinzufügen ..."), this);
     connect(browse, &QPushButton::clicked, this, &CDlgSyncProject::addFolder);
 
-    const char* typeTexts[] = {"*.WAV", "*.MP3", "*.MIDI", "*.WMA", "*.M4A"};
-    const bool ticked[] = {types.wav, types.mp3, types.midi, types.wma, types.m4a};
-    auto* typeRow = new QHBoxLayout;
+    const char* typeTexts[] = {"*.WAV", "*.MP3", "*.MIDI", "*.WMA", "*.M4A", "*.FLAC", "*.OGG", "*.OPUS", "*.AIFF"};
+    const bool ticked[] = {types.wav, types.mp3, types.midi, types.wma, types.m4a,
+                           types.flac, types.ogg, types.opus, types.aiff};
+    auto* typeRow = new QGridLayout;
     for (size_t i = 0; i < m_types.size(); ++i) {
         m_types[i] = new QCheckBox(QString::fromLatin1(typeTexts[i]), this);
         m_types[i]->setChecked(ticked[i]);
-        typeRow->addWidget(m_types[i]);
+        typeRow->addWidget(m_types[i], static_cast<int>(i / 5), static_cast<int>(i % 5));
     }
-    typeRow->addStretch(1);
+    typeRow->setColumnStretch(5, 1);
 
     m_trialRun = new QCheckBox(QStringLiteral("&Probelauf (nur zählen, nichts ändern)"), this);
     m_removeMissing = new QCheckBox(QStringLiteral("&Fehlende Zeilen entfernen"), this);
@@ -87,7 +89,8 @@ rh::SyncRequest CDlgSyncProject::request() const
             r.folders.push_back(folder.toStdString());
     }
     r.types = {m_types[0]->isChecked(), m_types[1]->isChecked(), m_types[2]->isChecked(), m_types[3]->isChecked(),
-               m_types[4]->isChecked()};
+               m_types[4]->isChecked(), m_types[5]->isChecked(), m_types[6]->isChecked(), m_types[7]->isChecked(),
+               m_types[8]->isChecked()};
     return r;
 }
 

@@ -20,7 +20,7 @@ public:
     CDlgSyncProject(const std::vector<std::string>& folders, const rh::FileTypeChoice& types, QWidget* parent = nullptr);
 
     QPlainTextEdit* foldersEdit() const { return m_folders; }
-    QCheckBox* typeBox(int index) const { return m_types[static_cast<size_t>(index)]; } // WAV, MP3, MIDI, WMA, M4A
+    QCheckBox* typeBox(int index) const { return m_types[static_cast<size_t>(index)]; } // WAV, MP3, MIDI, WMA, M4A, FLAC, OGG, OPUS, AIFF
     QCheckBox* trialRunBox() const { return m_trialRun; }
     QCheckBox* removeMissingBox() const { return m_removeMissing; }
     QPushButton* runButton() const { return m_run; }
@@ -36,7 +36,7 @@ private:
     void addFolder();
 
     QPlainTextEdit* m_folders = nullptr;
-    std::array<QCheckBox*, 5> m_types {};
+    std::array<QCheckBox*, 9> m_types {};
     QCheckBox* m_trialRun = nullptr;
     QCheckBox* m_removeMissing = nullptr;
     QPushButton* m_run = nullptr;
