@@ -4,6 +4,7 @@
 #include "core/catalogue/SettingsFile.h"
 #include "core/document/DragFormats.h"
 #include "core/document/RillenhofDoc.h"
+#include "gui/frame/WaitCursor.h"
 #include "gui/listview/MyListView.h"
 
 #include <QDrag>
@@ -115,12 +116,16 @@ void ListDragDrop::drop(QDropEvent* event)
 
 void ListDragDrop::complete(Kind kind, const QByteArray& bytes)
 {
+    CMyWaitCursor wait;
     if (kind == Kind::RecordStream) {
         m_doc.importRecordStream(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     } else {
         const std::string list(bytes.constData(), static_cast<size_t>(bytes.size()));
         m_doc.addDroppedFiles(pathsFromUriList(list), ReadAudiofilesChoice::load(settings()).types);
     }
+    // The user goes on in the list the rows went into.
+    m_view.activateWindow();
+    m_view.setFocus(Qt::OtherFocusReason);
     emit dropCompleted();
 }
 
