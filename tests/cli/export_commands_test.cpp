@@ -143,15 +143,17 @@ TEST_F(ExportCommands, CsvKeepsTheColumnOrderTheTypeNamesAndTheScope)
 TEST_F(ExportCommands, XlsxReadByZipAndXmlHasStringCellsOnlyUpToAC)
 {
     const std::string xlsx = m_dir.file("liste.xlsx");
-    const rhtest::ProcessResult r = runCli({"export", project(), "--xlsx", xlsx, "--spalten", "0," + kAllButIcon});
+    // The text columns (track, year, size, rates and length are number cells, checked in the core tests).
+    const std::string textColumns = "0,1,2,3,4,7,8,9";
+    const rhtest::ProcessResult r = runCli({"export", project(), "--xlsx", xlsx, "--spalten", textColumns});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const rhtest::ProcessResult read = python({"xlsx", xlsx});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     std::vector<std::string> lines = linesOf(read.out);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_TRUE(lines[0].starts_with("columns=AC formulas=0 nonstring=0 width=20")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("columns=H formulas=0 nonstring=0 width=20")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("*\tTitel\tInterpret\t")) << lines[1];
-    std::vector<std::string> listedRows = listed("0," + kAllButIcon);
+    std::vector<std::string> listedRows = listed(textColumns);
     const char* types[] = {"MP3", "WAV", ""};
     for (size_t i = 0; i < listedRows.size(); ++i)
         EXPECT_EQ(lines[i + 2], types[i] + listedRows[i]); // the list shows no text in the icon column

@@ -106,6 +106,11 @@ std::vector<std::string> expandDroppedPaths(const std::vector<std::string>& path
             DirectorySearch search;
             search.extensions = listed;
             search.cancel = cancel;
+            if (cancel)
+                search.progress = [cancel, &found](const std::string&) {
+                    cancel->position(static_cast<int>(found.size()));
+                    return false;
+                };
             if (!searchDirectory(p, search, found))
                 break;
         } else if (const std::string name = SplitPath::of(p).fileName();

@@ -3,6 +3,8 @@
 #include "core/audio/Id3Tables.h"
 #include "core/base/PathText.h"
 #include "core/base/Text.h"
+#include "core/catalogue/AtomicFile.h"
+#include "core/catalogue/FileErrorText.h"
 #include "core/fileops/DirectoryWalk.h"
 
 #include <filesystem>
@@ -89,6 +91,22 @@ int exportPictures(const std::vector<std::string>& audioNativePaths, const std::
     for (const std::string& path : audioNativePaths)
         written += exportPicture(path, targetFolder, true, pool).state == PictureExport::State::Written ? 1 : 0;
     return written;
+}
+
+std::optional<EmbeddedPicture> firstEmbeddedPicture(const std::string& audioNativePath, ReaderPool& pool)
+{
+    const auto answer = pool.call({ReaderOp::Mp3Picture, audioNativePath, 0, false});
+    if (!answer || !answer->ok || answer->picture.mime.empty() || answer->picture.data.empty())
+        return std::nullopt;
+    return answer->picture;
+}
+
+std::optional<std::string> savePictureFile(const EmbeddedPicture& picture, const std::string& target)
+{
+    AtomicFile file(target);
+    if (!file.write(picture.data.data(), picture.data.size()) || !file.commit())
+        return fileErrorText(file.error());
+    return std::nullopt;
 }
 
 } // namespace rh

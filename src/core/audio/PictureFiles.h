@@ -2,7 +2,9 @@
 // Pictures outside the tag: the image files beside an audio file (shown when the file has no
 // embedded picture), and the export of embedded pictures into image files.
 #include "core/audio/ReaderPool.h"
+#include "core/audio/TagView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +36,13 @@ PictureExport exportPicture(const std::string& audioNativePath, const std::strin
 // of that name is replaced); files without a picture, or that cannot be written, are skipped.
 // Returns the number of image files written.
 int exportPictures(const std::vector<std::string>& audioNativePaths, const std::string& targetFolder, ReaderPool& pool);
+
+// The first embedded picture of an MP3 file, with its bytes; none when the file has no
+// picture with a MIME type and data (or cannot be read).
+std::optional<EmbeddedPicture> firstEmbeddedPicture(const std::string& audioNativePath, ReaderPool& pool);
+
+// "Bild als Bilddatei speichern": writes the picture's bytes as the image file `target`, as a
+// whole or not at all (an existing file is replaced). Nothing on success, else why not (German).
+std::optional<std::string> savePictureFile(const EmbeddedPicture& picture, const std::string& target);
 
 } // namespace rh

@@ -124,6 +124,7 @@ void writeProject(ArchiveWriter& ar, const CProjektData& params, std::span<CList
     writeHeader(ar, params);
     for (CListData* record : selected)
         record->setMarked(true);
+    Ticker ticker;
     progress.start(static_cast<int>(records.size()), kTextSchreibeDatensaetze);
     ar.writeLine(std::to_string(records.size()));
     // The first record brings in the record class; the runs after it refer to it.
@@ -131,6 +132,8 @@ void writeProject(ArchiveWriter& ar, const CProjektData& params, std::span<CList
     for (size_t i = 0; i < serial; ++i) {
         writeRecord(ar, *records[i]);
         records[i]->setMarked(false);
+        if (ticker.due()) // a slow disk makes even a short list take a while
+            progress.position(static_cast<int>(i + 1));
     }
     if (serial < records.size())
         RunEncoder(ar).write(ar, records, serial, progress);

@@ -59,7 +59,11 @@ int CRillenhofDoc::importRecordStream(std::string_view bytes)
 
 void CRillenhofDoc::addDroppedFiles(const std::vector<std::string>& paths, const FileTypeChoice& types)
 {
+    // A large folder takes a while: "Suche Dateien ..." with the count found so far, and ESC.
+    progress().clearCancel();
+    progress().start(0, 301);
     const std::vector<std::string> expanded = expandDroppedPaths(paths, types, &progress());
+    progress().end();
     if (!expanded.empty())
         addFiles(expanded);
 }

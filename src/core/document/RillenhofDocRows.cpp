@@ -6,6 +6,7 @@
 #include "core/base/StringTable.h"
 #include "core/base/Text.h"
 #include "core/catalogue/DirectorySubstitution.h"
+#include "core/catalogue/RecordRefresh.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/catalogue/SettingsKeys.h"
 #include "core/document/DuplicateRows.h"
@@ -85,7 +86,7 @@ void CRillenhofDoc::refreshMarkedRows()
                 failed.push_back(jobs[i].storedPath);
                 return;
             }
-            m_displayed[static_cast<size_t>(selected[i])]->copyFrom(*fresh);
+            refreshRecordFromFile(*m_displayed[static_cast<size_t>(selected[i])], *fresh);
             changed = true;
         },
         [&] {

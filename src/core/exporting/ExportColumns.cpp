@@ -111,4 +111,26 @@ std::vector<bool> initialColumnTicks(std::span<const std::string> captions, std:
     return ticks;
 }
 
+std::optional<ExportNumber> exportCellNumber(const CListData& record, int column)
+{
+    const auto known = [](int32_t value, ExportNumberStyle style = ExportNumberStyle::Plain) -> std::optional<ExportNumber> {
+        if (value == -1)
+            return std::nullopt;
+        return ExportNumber {static_cast<double>(value), style};
+    };
+    switch (column) {
+    case COL_TRACK: return known(record.m_nTrack);
+    case COL_JAHR: return known(record.m_nJahr);
+    case COL_SAMPLERATE: return known(record.m_nSampleRate);
+    case COL_LAENGE: return known(record.m_nLaenge, ExportNumberStyle::Duration);
+    case COL_BITRATE: return known(record.m_nBitRate, record.m_bVBR ? ExportNumberStyle::Vbr : ExportNumberStyle::Plain);
+    case COL_DATEIGROESSE:
+        // The stored low 32 bits, read unsigned: a file over 2 GB is no negative size.
+        if (record.m_nDateigroesse == -1)
+            return std::nullopt;
+        return ExportNumber {static_cast<double>(static_cast<uint32_t>(record.m_nDateigroesse)), ExportNumberStyle::Grouped};
+    default: return std::nullopt;
+    }
+}
+
 } // namespace rh

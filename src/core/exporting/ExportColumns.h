@@ -4,6 +4,7 @@
 // The check list of the export dialog has one entry per list column in the header's item
 // order; the exported columns are those ticked, in the order the list currently shows them.
 // The ticks are remembered as the captions joined with "|".
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,21 @@ struct ExportColumn {
 std::string exportCellText(const CListData& record, int column);
 // The same into `out`, reusing its room.
 void assignExportCellText(std::string& out, const CListData& record, int column);
+
+// The number a spreadsheet keeps for a record in a numeric column (track, year, file size,
+// bit rate, sample rate, length), so that it sorts and sums as a number; none for a text
+// column or an unknown value. A number cell is never a formula.
+enum class ExportNumberStyle {
+    Plain,
+    Grouped,  // thousands grouped, as the list shows a file size
+    Vbr,      // shown "128 (VBR)"
+    Duration, // seconds, shown as a time
+};
+struct ExportNumber {
+    double value = 0;
+    ExportNumberStyle style = ExportNumberStyle::Plain;
+};
+std::optional<ExportNumber> exportCellNumber(const CListData& record, int column);
 
 // Every column the list shows, in the order it shows them (the layout's stored order), with
 // its caption (user fields: their label).

@@ -31,6 +31,7 @@ ExportOutcome exportRows(TableSink& sink, std::span<const CListData* const> rows
     if (!sink.header(cells))
         return failed(sink, 0);
 
+    std::vector<std::optional<ExportNumber>> numbers(columns.size());
     Ticker ticker(std::chrono::milliseconds(100));
     progress.clearCancel();
     progress.start(static_cast<int>(rows.size()), 0);
@@ -48,9 +49,11 @@ ExportOutcome exportRows(TableSink& sink, std::span<const CListData* const> rows
         }
         if (!record)
             continue;
-        for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t i = 0; i < columns.size(); ++i) {
             assignExportCellText(cells[i], *record, columns[i].column);
-        if (!sink.row(cells)) {
+            numbers[i] = exportCellNumber(*record, columns[i].column);
+        }
+        if (!sink.rowWithNumbers(cells, numbers)) {
             progress.end();
             return failed(sink, written);
         }

@@ -74,8 +74,16 @@ XlsxTable::XlsxTable(const std::string& path, size_t rowCount, size_t columnCoun
     options.use_zip64 = rowCount * columnCount > kZip64Cells;
     m_workbook = workbook_new_opt(target.c_str(), &options);
     m_sheet = m_workbook ? workbook_add_worksheet(m_workbook, nullptr) : nullptr;
-    if (!m_sheet)
+    if (!m_sheet) {
         m_error = "Die Arbeitsmappe konnte nicht angelegt werden.";
+        return;
+    }
+    m_sizeFormat = workbook_add_format(m_workbook);
+    format_set_num_format(m_sizeFormat, "#,##0");
+    m_vbrFormat = workbook_add_format(m_workbook);
+    format_set_num_format(m_vbrFormat, "0\" (VBR)\"");
+    m_durationFormat = workbook_add_format(m_workbook);
+    format_set_num_format(m_durationFormat, "[mm]:ss");
 }
 
 XlsxTable::~XlsxTable()
@@ -117,13 +125,37 @@ bool XlsxTable::row(std::span<const std::string> cells)
     return m_sheet && writeRow(cells);
 }
 
-bool XlsxTable::writeRow(std::span<const std::string> cells)
+bool XlsxTable::rowWithNumbers(std::span<const std::string> cells, std::span<const std::optional<ExportNumber>> numbers)
+{
+    return m_sheet && writeRow(cells, numbers);
+}
+
+lxw_format* XlsxTable::numberFormat(ExportNumberStyle style) const
+{
+    switch (style) {
+    case ExportNumberStyle::Grouped: return m_sizeFormat;
+    case ExportNumberStyle::Vbr: return m_vbrFormat;
+    case ExportNumberStyle::Duration: return m_durationFormat;
+    case ExportNumberStyle::Plain: break;
+    }
+    return nullptr;
+}
+
+bool XlsxTable::writeRow(std::span<const std::string> cells, std::span<const std::optional<ExportNumber>> numbers)
 {
     for (size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c].empty())
-            continue;
-        assignCellText(m_cell, cells[c]);
-        const lxw_error e = worksheet_write_string(m_sheet, m_row, static_cast<lxw_col_t>(c), m_cell.c_str(), nullptr);
+        const auto column = static_cast<lxw_col_t>(c);
+        lxw_error e = LXW_NO_ERROR;
+        if (c < numbers.size() && numbers[c]) {
+            const ExportNumber& n = *numbers[c];
+            // A time value counts in days.
+            const double value = n.style == ExportNumberStyle::Duration ? n.value / 86400.0 : n.value;
+            lxw_format* shown = numberFormat(n.style);
+            e = worksheet_write_number(m_sheet, m_row, column, value, shown);
+        } else if (!cells[c].empty()) {
+            assignCellText(m_cell, cells[c]);
+            e = worksheet_write_string(m_sheet, m_row, column, m_cell.c_str(), nullptr);
+        }
         if (e != LXW_NO_ERROR) {
             m_error = xlsxErrorText(e);
             return false;

@@ -1,7 +1,9 @@
 #pragma once
 // The spreadsheet of the list export: an .xlsx workbook with one worksheet, the captions in
-// row 1, one row per exported record, one cell per field, every cell a string (a text such as
-// "=1+1" stays text, never a formula), every used column 20 wide. Written with libxlsxwriter
+// row 1, one row per exported record, one cell per field, every used column 20 wide. Track,
+// year, size, bit rate, sample rate and length are number cells (the length a time value),
+// so they sort and sum; every other cell is a string (a text such as "=1+1" stays text, never
+// a formula). Written with libxlsxwriter
 // in its constant-memory mode (one row in memory at a time).
 #include "core/catalogue/AtomicFile.h"
 #include "core/exporting/TableSink.h"
@@ -10,6 +12,7 @@
 #include <span>
 #include <string>
 
+struct lxw_format;
 struct lxw_workbook;
 struct lxw_worksheet;
 
@@ -28,16 +31,21 @@ public:
 
     bool header(std::span<const std::string> captions) override;
     bool row(std::span<const std::string> cells) override;
+    bool rowWithNumbers(std::span<const std::string> cells, std::span<const std::optional<ExportNumber>> numbers) override;
     bool commit() override;
     std::string errorText() const override;
 
 private:
-    bool writeRow(std::span<const std::string> cells);
+    bool writeRow(std::span<const std::string> cells, std::span<const std::optional<ExportNumber>> numbers = {});
+    lxw_format* numberFormat(ExportNumberStyle style) const;
 
     AtomicFile m_file;
     std::string m_folder;
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_sheet = nullptr;
+    lxw_format* m_sizeFormat = nullptr;     // "1.234.567", as the list groups it
+    lxw_format* m_vbrFormat = nullptr;      // "128 (VBR)"
+    lxw_format* m_durationFormat = nullptr; // "03:25", minutes beyond an hour
     unsigned m_row = 0;
     std::string m_cell;
     std::string m_error;

@@ -12,10 +12,11 @@ namespace rh {
 const std::array<CopyExLayoutEntry, 4>& copyExLayouts()
 {
     static const std::array<CopyExLayoutEntry, 4> layouts {{
-        {"[ROOT]\\", LAYOUT_ROOT},
-        {"[ROOT]\\[INTERPRET]\\", LAYOUT_ARTIST},
-        {"[ROOT]\\[INTERPRET]\\[ALBUM]\\", LAYOUT_ARTIST_ALBUM},
-        {"[ROOT]\\[INTERPRET]\\[JAHR] [ALBUM]\\", LAYOUT_ARTIST_YEAR_ALBUM},
+        // Shown with the separator of this system.
+        {"[ROOT]/", LAYOUT_ROOT},
+        {"[ROOT]/[INTERPRET]/", LAYOUT_ARTIST},
+        {"[ROOT]/[INTERPRET]/[ALBUM]/", LAYOUT_ARTIST_ALBUM},
+        {"[ROOT]/[INTERPRET]/[JAHR] [ALBUM]/", LAYOUT_ARTIST_YEAR_ALBUM},
     }};
     return layouts;
 }

@@ -26,6 +26,8 @@ public:
     // The year a row gets: its own, -1 for none, or the text read as a number (no digits: 0).
     static int chosenYear(std::string_view box, int own);
 
+    bool operator==(const ValueChooser&) const = default;
+
 private:
     std::set<std::string> m_values;
     bool m_emptySeen = false;

@@ -62,10 +62,20 @@ std::vector<std::string> fieldsOf(std::string_view line)
 
 } // namespace
 
+namespace {
+
+bool sameWordNoCaseAZ(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && startsWithNoCaseAZ(a, b);
+}
+
+} // namespace
+
 std::vector<WantEntry> parseWantList(std::string_view bytes)
 {
     const std::string text = textFileToUtf8(bytes);
     std::vector<WantEntry> entries;
+    bool headerSeen = false;
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = std::min(text.find('\n', start), text.size());
@@ -76,6 +86,11 @@ std::vector<WantEntry> parseWantList(std::string_view bytes)
         if (line.empty())
             continue;
         std::vector<std::string> f = fieldsOf(line);
+        // A first line "Nr;Interpret;Titel" names the columns (the format as documented).
+        const bool first = entries.empty() && !headerSeen;
+        headerSeen = true;
+        if (first && sameWordNoCaseAZ(f[0], "Nr") && sameWordNoCaseAZ(f[1], "Interpret") && sameWordNoCaseAZ(f[2], "Titel"))
+            continue;
         entries.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2])});
     }
     return entries;

@@ -22,7 +22,8 @@ struct WantEntry {
 };
 
 // Line by line: line ends become blanks, the line is trimmed, empty lines are skipped, the
-// first three fields (missing ones empty) are trimmed.
+// first three fields (missing ones empty) are trimmed. A first line "Nr;Interpret;Titel" (any
+// case) is the header of the columns, not an entry.
 std::vector<WantEntry> parseWantList(std::string_view bytes);
 
 struct WantListRead {

@@ -36,7 +36,9 @@ TagWriteSettings loadTagWriteSettings(const Profile& settings)
     TagWriteSettings s;
     for (const TagWriteFieldInfo& info : tagWriteFieldTable())
         s.fields.set(static_cast<size_t>(info.field), settings.get(keyOf(info.field)) != 0);
-    s.strip = settings.get(key::kWriteMp3TagsMitStrip) != 0;
+    // "Bereinigen" removes frames for good: it is chosen anew for each use, never taken over
+    // from an earlier session (it is still stored, for the files that read it).
+    s.strip = false;
     s.autoClose = settings.get(key::kWriteMp3TagsAutoClose) != 0;
     return s;
 }

@@ -15,6 +15,7 @@ struct TagWriteSettings {
     bool autoClose = true;
 };
 
+// "Bereinigen" always starts unticked.
 TagWriteSettings loadTagWriteSettings(const Profile& settings);
 void saveTagWriteSettings(Profile& settings, const TagWriteSettings& s);
 

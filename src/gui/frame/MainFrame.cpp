@@ -1,4 +1,5 @@
 #include "gui/frame/MainFrame.h"
+#include "gui/frame/SavePictureCommand.h"
 
 #include "core/app/WhatsNewCheck.h"
 #include "core/catalogue/DirectorySubstitution.h"
@@ -218,6 +219,7 @@ FrameState MainFrame::currentState() const
     s.playing = m_player && m_player->isActive();
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     s.clipboardHasData = clip && !clip->formats().isEmpty();
+    s.selectedHasPicture = m_selectedHasPicture;
     if (const QLineEdit* e = focusedEdit()) {
         s.editHasSelection = e->hasSelectedText();
         s.editCanUndo = e->isUndoAvailable();
@@ -252,6 +254,9 @@ std::optional<bool> MainFrame::toolWindowOpen(int id) const
     case cmd::PictureWindow: return m_pictureWindow.isOpen();
     case cmd::TagDumpWindow: return m_tagDump.isOpen();
     case cmd::StatisticsWindow: return m_statistics.isOpen();
+    case cmd::LyricsWindow: return m_lyrics.isOpen();
+    case cmd::SearchReplace: return m_searchReplace.isOpen();
+    case cmd::ExtendedCopy: return m_copyEx.isOpen();
     default: return std::nullopt;
     }
 }
@@ -281,6 +286,8 @@ void MainFrame::showStatusCounts(int rows, const std::vector<const CListData*>& 
     m_status->setRowCounts(rows, static_cast<int>(selected.size()));
     m_status->setSelection(selected);
     m_status->setRecordCount(m_document.recordCount());
+    m_selectedHasPicture =
+        selected.size() == 1 && selected.front() && fileHasEmbeddedPicture(resolvedPath(std::string(selected.front()->dateiname())));
     if (!m_status->progressBar())
         m_status->showMessage(readyText());
     refreshCommandStates();

@@ -152,6 +152,7 @@ private:
     void showStatusCounts(int rows, const std::vector<const CListData*>& selected);
     void addHandler(int id, std::function<void()> handler);
     FrameState currentState() const;
+    void savePicture();
     // For the commands that open a tool window (checked while it is open); nothing for others.
     std::optional<bool> toolWindowOpen(int id) const;
     void restorePlacement();
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<GuiDocDialogs> m_docDialogs;
     RecentFilesMenu* m_recent = nullptr;
     QHash<int, QAction*> m_actions;
+    bool m_selectedHasPicture = false; // the one marked row's file holds a picture
     QHash<int, std::function<void()>> m_handlers;
     ToolWindowSlot<WhatsNewWindow> m_whatsNew;
     ToolWindowSlot<CDlgKopierenEx> m_copyEx;

@@ -12,6 +12,7 @@
 #include "gui/dialogs/ordering/DlgSort.h"
 #include "gui/dialogs/search/DlgSearch.h"
 #include "gui/form/TextView.h"
+#include "gui/frame/SavePictureCommand.h"
 #include "gui/frame/WaitCursor.h"
 #include "gui/listview/MyListView.h"
 #include "gui/tools/DlgLiedtext.h"
@@ -28,6 +29,7 @@ void MainFrame::buildDialogCommands()
     addHandler(cmd::LyricsWindow, [this] { showLyricsWindow(); });
     addHandler(cmd::PictureWindow, [this] { showPictureWindow(0); });
     addHandler(cmd::TagDumpWindow, [this] { showTagDumpWindow(); });
+    addHandler(cmd::SavePicture, [this] { savePicture(); });
     addHandler(cmd::StatisticsWindow, [this] { showStatisticsWindow(); });
     addHandler(cmd::SyncProject, [this] { syncProject(); });
 }
@@ -116,6 +118,12 @@ CDlgLiedtext* MainFrame::showLyricsWindow()
     });
     window->showRecord(m_list->currentRecord());
     return window;
+}
+
+void MainFrame::savePicture()
+{
+    if (const CListData* record = m_list->currentRecord())
+        savePictureOf(this, resolvedPath(std::string(record->dateiname())));
 }
 
 CDlgBildfenster* MainFrame::showPictureWindow(int index)

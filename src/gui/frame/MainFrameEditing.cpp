@@ -2,6 +2,7 @@
 // tag text file, sort numbers, the spread-out order and the navigation window (F5 to F8).
 #include "gui/frame/MainFrame.h"
 
+#include "core/base/CommandIds.h"
 #include "core/catalogue/ColumnLayout.h"
 #include "core/catalogue/SettingsFile.h"
 #include "gui/dialogs/editing/DlgGruppenTexte.h"
@@ -23,17 +24,20 @@ constexpr struct {
     int id;
     NavigationStep step;
 } kNavigationCommands[] = {
-    {1314, NavigationStep::First}, {1316, NavigationStep::Previous}, {1315, NavigationStep::Next}, {1317, NavigationStep::Last}};
+    {cmd::NavFirst, NavigationStep::First},
+    {cmd::NavPrevious, NavigationStep::Previous},
+    {cmd::NavNext, NavigationStep::Next},
+    {cmd::NavLast, NavigationStep::Last}};
 
 } // namespace
 
 void MainFrame::buildEditingCommands()
 {
-    addHandler(32776, [this] { editGroupTexts(); });
-    addHandler(32779, [this] {
+    addHandler(cmd::GroupTexts, [this] { editGroupTexts(); });
+    addHandler(cmd::SearchReplace, [this] {
         m_searchReplace.show(this, [this](QWidget* parent) { return new CDlgSuchenErsetzen(editingContext(), m_replaceOptions, parent); });
     });
-    addHandler(32820, [this] {
+    addHandler(cmd::ReadTagFile, [this] {
         CDlgReadTag dialog(editingContext(), this);
         dialog.exec();
     });
@@ -41,16 +45,16 @@ void MainFrame::buildEditingCommands()
         CDlgTagsFromNames dialog(editingContext(), this);
         dialog.exec();
     });
-    addHandler(32783, [this] {
+    addHandler(cmd::SortNumbers, [this] {
         CDlgSortiernummernverwaltung dialog(editingContext(), this);
         dialog.exec();
     });
-    addHandler(32818, [this] {
+    addHandler(cmd::FreeSort, [this] {
         CDlgRandomSort dialog(editingContext(), shownColumnChoices(m_list->columns(), settings()), this);
         dialog.exec();
     });
-    addHandler(32804, [this] { showNavigation(); });
-    connect(m_form, &CTextView::sortNumberRequested, this, [this] { runCommand(32783); });
+    addHandler(cmd::NavigationWindow, [this] { showNavigation(); });
+    connect(m_form, &CTextView::sortNumberRequested, this, [this] { runCommand(cmd::SortNumbers); });
     // The navigation keys and buttons of the main window go to the navigation window while it exists.
     for (const auto& c : kNavigationCommands) {
         if (QAction* action = m_toolBar->ownActions().value(c.id)) {

@@ -4,6 +4,7 @@
 #include "core/catalogue/SettingsFile.h"
 #include "core/document/DragFormats.h"
 #include "core/document/RillenhofDoc.h"
+#include "gui/frame/WaitCursor.h"
 #include "gui/listview/MyListView.h"
 
 #include <QDrag>
@@ -115,6 +116,7 @@ void ListDragDrop::drop(QDropEvent* event)
 
 void ListDragDrop::complete(Kind kind, const QByteArray& bytes)
 {
+    CMyWaitCursor wait;
     if (kind == Kind::RecordStream) {
         m_doc.importRecordStream(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     } else {
@@ -122,6 +124,9 @@ void ListDragDrop::complete(Kind kind, const QByteArray& bytes)
         // Dropped folders are searched for the types of "Globale Parameter > Allgemein".
         m_doc.addDroppedFiles(pathsFromUriList(list), GeneralPage::read(settings()).fileTypes());
     }
+    // The user goes on in the list the rows went into.
+    m_view.activateWindow();
+    m_view.setFocus(Qt::OtherFocusReason);
     emit dropCompleted();
 }
 

@@ -29,7 +29,7 @@ TEST(Format, WrongArgumentsDoNotCrash)
 
 TEST(StringTable, LoadsGermanTextsByNumber)
 {
-    EXPECT_EQ(loadString(313), "Klangkartei");
+    EXPECT_EQ(loadString(313), "Rillenhof"); // one name everywhere
     EXPECT_EQ(loadString(404), "%d.%m.%Y %H:%M:%S");
     EXPECT_EQ(loadString(57345), "Bereit");
     EXPECT_EQ(loadString(209), "Dateigröße (Bytes)");

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -37,6 +39,26 @@ rh::ProjectReadResult readBack(const std::string& bytes)
 {
     rh::NullProgress progress;
     return rh::readProject(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), {}, progress);
+}
+
+// A list below the size written in parallel runs moves the progress too.
+TEST(ProjectWriter, AShortListMovesTheProgress)
+{
+    class SlowStart final : public rh::ProgressPort {
+    public:
+        void start(int, int) override { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); }
+        void position(int done) override { positions.push_back(done); }
+        void end() override {}
+        bool cancelRequested() override { return false; }
+        void clearCancel() override {}
+        std::vector<int> positions;
+    } progress;
+    std::vector<CListData> records {sampleRecord("/m/a.mp3"), sampleRecord("/m/b.mp3")};
+    rh::MemorySink sink;
+    rh::ArchiveWriter ar(sink);
+    rh::writeProject(ar, {}, pointers(records), {}, progress);
+    ASSERT_FALSE(progress.positions.empty());
+    EXPECT_EQ(progress.positions.front(), 1);
 }
 
 TEST(ProjectWriter, EmptyProjectIsVersionParametersAndZero)

@@ -160,6 +160,13 @@ TEST_F(DocRowsTest, RefreshTakesTheFileOverAndListsUnreadableFiles)
     doc.parameters().add("X:\\Alt", "/neu", true);
     CListData* r = add("X:\\Alt\\a.mp3", "stale");
     r->m_nSortNr = 7;
+    // The catalogue's own fields, which the file does not hold, are kept.
+    r->setText(ListText::Suchbegriff, "Sommer");
+    r->setText(ListText::Bewertung, "5");
+    r->setText(ListText::Tempo, "schnell");
+    r->setText(ListText::Albumzusatz, "CD 2");
+    r->setText(ListText::CoInterpret, "Gast");
+    r->setText(ListText::User2, "Tanz");
     add("/neu/broken.mp3", "broken");
     files.titles["/neu/a.mp3"] = "fresh";
     list.selected = {0, 1};
@@ -167,6 +174,10 @@ TEST_F(DocRowsTest, RefreshTakesTheFileOverAndListsUnreadableFiles)
     EXPECT_EQ(r->titel(), "fresh");
     EXPECT_EQ(r->dateiname(), "/neu/a.mp3"); // the substituted path is kept, in its native form
     EXPECT_EQ(r->m_nSortNr, 7);
+    for (const auto& [field, value] : std::vector<std::pair<ListText, std::string>> {
+             {ListText::Suchbegriff, "Sommer"}, {ListText::Bewertung, "5"}, {ListText::Tempo, "schnell"},
+             {ListText::Albumzusatz, "CD 2"}, {ListText::CoInterpret, "Gast"}, {ListText::User2, "Tanz"}})
+        EXPECT_EQ(r->text(field), value) << static_cast<int>(field);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(errors.paths, (std::vector<std::string> {"/neu/broken.mp3"}));
 }

@@ -5,6 +5,7 @@
 #include "core/exporting/CsvTable.h"
 #include "core/exporting/ExportColumns.h"
 #include "core/exporting/ListExport.h"
+#include "support/RunProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,66 @@ TEST_F(ListExportFiles, CancelOrFailureLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_FALSE(overFolder.error.empty());
 
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 2); // alt.csv, alt.xlsx
+}
+
+// The cell elements of one data row of the worksheet's XML ("<c r=\"A2\" ...>...</c>").
+std::vector<std::string> sheetCells(const std::string& sheetXml, int row)
+{
+    std::vector<std::string> cells;
+    const std::string open = "<row r=\"" + std::to_string(row) + "\"";
+    const size_t start = sheetXml.find(open);
+    if (start == std::string::npos)
+        return cells;
+    const size_t end = sheetXml.find("</row>", start);
+    for (size_t at = sheetXml.find("<c ", start); at < end; at = sheetXml.find("<c ", at + 1))
+        cells.push_back(sheetXml.substr(at, sheetXml.find("</c>", at) + 4 - at));
+    return cells;
+}
+
+// Track, year, size, bit rate, sample rate and length are numbers a spreadsheet sorts and sums;
+// texts stay strings, so "=1+1" is never a formula.
+TEST_F(ListExportFiles, XlsxHasNumberCellsForNumericColumnsAndStringsForTexts)
+{
+    m_a.m_nTrack = 10;
+    m_a.m_nJahr = 1980;
+    m_a.m_nDateigroesse = 4123456;
+    m_a.m_nBitRate = 192;
+    m_a.m_bVBR = true;
+    m_a.m_nSampleRate = 44100;
+    m_a.m_nLaenge = 3725; // 62:05
+    m_b.m_nTrack = 2;     // the rest unknown
+    const std::vector<rh::ExportColumn> columns = {{COL_TITEL, "Titel"},          {COL_TRACK, "Track"},
+                                                   {COL_JAHR, "Jahr"},            {COL_DATEIGROESSE, "Größe"},
+                                                   {COL_BITRATE, "Bitrate"},      {COL_SAMPLERATE, "Samplerate"},
+                                                   {COL_LAENGE, "Länge"}};
+    const std::string path = m_dir.file("liste.xlsx");
+    rh::NullProgress progress;
+    ASSERT_TRUE(rh::exportXlsx(path, rows(), columns, progress).ok);
+    const rhtest::ProcessResult sheet = rhtest::runProcess("/usr/bin/unzip", {"-p", path, "xl/worksheets/sheet1.xml"});
+    ASSERT_EQ(sheet.exitCode, 0);
+
+    const std::vector<std::string> a = sheetCells(sheet.out, 2);
+    ASSERT_EQ(a.size(), 7u) << sheet.out;
+    EXPECT_NE(a[0].find("t=\""), std::string::npos) << a[0]; // the title: a string
+    const std::vector<std::pair<size_t, std::string>> numbers = {
+        {1, "<v>10</v>"}, {2, "<v>1980</v>"}, {3, "<v>4123456</v>"}, {4, "<v>192</v>"}, {5, "<v>44100</v>"}};
+    for (const auto& [column, value] : numbers) {
+        EXPECT_EQ(a[column].find("t=\""), std::string::npos) << a[column]; // no type: a number
+        EXPECT_NE(a[column].find(value), std::string::npos) << a[column];
+    }
+    // The length as a time value: 3725 s of a day.
+    EXPECT_EQ(a[6].find("t=\""), std::string::npos) << a[6];
+    const size_t v = a[6].find("<v>");
+    ASSERT_NE(v, std::string::npos);
+    EXPECT_NEAR(std::stod(a[6].substr(v + 3)), 3725.0 / 86400.0, 1e-9);
+
+    // Unknown values leave the cell empty; a formula-looking title stays a string.
+    const std::vector<std::string> b = sheetCells(sheet.out, 3);
+    ASSERT_EQ(b.size(), 2u) << sheet.out;
+    EXPECT_NE(b[0].find("t=\""), std::string::npos) << b[0];
+    EXPECT_NE(b[0].find("=1+1"), std::string::npos) << b[0];
+    EXPECT_NE(b[1].find("<v>2</v>"), std::string::npos);
+    EXPECT_EQ(sheet.out.find("<f>"), std::string::npos);
 }
 
 TEST_F(ListExportFiles, XlsxIsAZipWorkbook)

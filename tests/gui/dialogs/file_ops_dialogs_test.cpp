@@ -176,3 +176,39 @@ TEST(KopierenExDialog, OptionsChoosersAndRuns)
     EXPECT_EQ(rh::settings().getInt("KopierenEx", "Delete", 0), 1);
     EXPECT_EQ(rh::settings().getString("KopierenEx", "Root", ""), dir.file("root"));
 }
+
+// The window is modeless: rows marked after the boxes were filled must not go to the folder of
+// the artist the boxes still show. Return never starts a run.
+TEST(KopierenExDialog, RowsMarkedAfterTheRefreshAreNotMovedIntoTheShownArtist)
+{
+    const rhtest::ScopedSettings settings;
+    rh::settings().writeInt("KopierenEx", "ZielVerzIndex", 1);
+    rhtest::TempDir dir;
+    Rows rows;
+    rows.add(dir.write("q/1.mp3", "1"), "Schlagerfreunde Süd", "T", "Heimat", 1976);
+    rows.add(dir.write("q/2.mp3", "2"), "Motörhead", "T", "Ace of Spades", 1980);
+    std::vector<CListData*> marked {rows.rows(2).displayed[0]};
+    CDlgKopierenEx dlg([&] { rh::FileOpsRows r = rows.rows(2); r.selected = marked; return r; }, {});
+    dlg.show();
+    EXPECT_EQ(dlg.artistBox()->currentText(), "Schlagerfreunde Süd");
+    dlg.rootEdit()->setText(qs(dir.file("root")));
+    dlg.deleteBox()->click();
+    dlg.trashBox()->click();
+
+    QTest::keyClick(dlg.rootEdit(), Qt::Key_Return);
+    EXPECT_TRUE(fs::exists(dir.file("q/1.mp3"))); // Return did not move anything
+    EXPECT_TRUE(dlg.isVisible());
+
+    marked = {rows.rows(2).displayed[1]}; // the user marks another row in the list
+    QString seen;
+    rhtest::answerMessageBox("OK", &seen);
+    dlg.run();
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_FALSE(fs::exists(dir.file("root"))); // refused, nothing moved
+    EXPECT_EQ(dlg.artistBox()->currentText(), "Motörhead"); // filled from the rows now marked
+    EXPECT_EQ(dlg.yearBox()->currentText(), "1980");
+
+    dlg.run(); // looked at: now it goes
+    EXPECT_EQ(readFile(dir.file("root/Motörhead/1980 Ace of Spades/2.mp3")), "2");
+    EXPECT_FALSE(fs::exists(dir.file("root/Schlagerfreunde Süd")));
+}

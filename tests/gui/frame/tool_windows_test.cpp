@@ -9,6 +9,9 @@
 
 #include "gui/frame/FrameWithRows.h"
 
+#include <QAction>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QWindow>
 
 namespace {
@@ -33,6 +36,26 @@ TEST_F(ToolWindowsTest, ToolWindowsAreTransientForTheMainWindow)
         EXPECT_EQ(handle->type(), Qt::Dialog) << name; // the type the window system keeps above its owner
         window->close();
     }
+}
+
+// Ctrl+S in the extended copy saves the project, as in the main window.
+TEST_F(ToolWindowsTest, TheExtendedCopyPassesControlShortcutsToTheMainWindow)
+{
+    list().setSelection({0}, 0);
+    CDlgKopierenEx* window = frame.showCopyEx();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAction* save = frame.commandAction(rh::cmd::FileSave);
+    ASSERT_NE(save, nullptr);
+    QSignalSpy saved(save, &QAction::triggered);
+    // The untitled project asks for a name: answered with "Abbrechen".
+    rhtest::whenModalOpens([](QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    window->rootEdit()->setFocus();
+    QTest::keyClick(window->rootEdit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved.count(), 1);
+    window->close();
 }
 
 } // namespace

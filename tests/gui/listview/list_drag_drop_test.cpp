@@ -4,6 +4,7 @@
 #include "core/catalogue/SettingsFile.h"
 #include "core/catalogue/SettingsKeys.h"
 #include "core/document/DragFormats.h"
+#include "gui/form/TextView.h"
 #include "gui/frame/MainFrame.h"
 #include "gui/listview/ListDragDrop.h"
 #include "gui/listview/MyListView.h"
@@ -104,6 +105,7 @@ TEST_F(ListDragDropTest, DroppedFolderAndProjectFileAreReadIn)
     list().setSelection({3}, 3);
     const std::string project = dir.write("Liste.rhof", frame.document().recordStreamOf({3}));
 
+    frame.form()->setFocus(); // the user was typing in the form
     QMimeData data;
     data.setData(kUris, QByteArray::fromStdString(rh::fileUriList({dir.file("Ordner"), project})));
     ASSERT_TRUE(dropOnto(list(), data));
@@ -115,6 +117,7 @@ TEST_F(ListDragDropTest, DroppedFolderAndProjectFileAreReadIn)
     std::sort(added.begin(), added.end());
     EXPECT_EQ(added, (std::vector<std::string> {"/m/Vierte.wav", dir.file("Ordner/Unter/b.wav"), dir.file("Ordner/a.wav")}));
     EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(list().hasFocus()); // the user goes on in the list
 
     // Data in neither format is not taken.
     QMimeData text;

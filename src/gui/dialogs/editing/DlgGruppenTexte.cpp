@@ -61,7 +61,7 @@ CDlgGruppenTexte::CDlgGruppenTexte(std::vector<CListData*> rows, rh::ProgressPor
 
     auto* mode = new QGroupBox(QStringLiteral("Ersetzen / Hinzufügen"), this);
     m_replace = new QRadioButton(QStringLiteral("Ersetzen (Der neu eingegebene Text ersetzt den vorhandenen Text)"), mode);
-    m_append = new QRadioButton(QStringLiteral("Hinzufügen (Der neu eingegebene Text wird zu dem bereits vorhandenem Text "
+    m_append = new QRadioButton(QStringLiteral("Hinzufügen (Der neu eingegebene Text wird zu dem bereits vorhandenen Text "
                                                "hinzugefügt; getrennt durch Leerzeichen)\nNICHT bei Jahr, Track, Genre, "
                                                "Tempo und Bewertung !!"),
                                 mode);

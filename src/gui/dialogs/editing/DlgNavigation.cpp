@@ -1,5 +1,6 @@
 #include "gui/dialogs/editing/DlgNavigation.h"
 
+#include "core/base/CommandIds.h"
 #include "core/base/StringTable.h"
 #include "core/document/RillenhofDoc.h"
 #include "gui/frame/WaitCursor.h"
@@ -28,9 +29,11 @@ struct StepButton {
     Qt::Key key;  // 0: none
 };
 constexpr StepButton kSteps[] = {
-    {NavigationStep::First, 1314, 190, 224, Qt::Key_F5},    {NavigationStep::Previous, 1316, 218, 223, Qt::Key_F6},
-    {NavigationStep::Next, 1315, 220, 222, Qt::Key_F7},     {NavigationStep::Last, 1317, 219, 221, Qt::Key_F8},
-    {NavigationStep::Current, 1319, 226, 225, Qt::Key(0)},
+    {NavigationStep::First, rh::cmd::NavFirst, 190, 224, Qt::Key_F5},
+    {NavigationStep::Previous, rh::cmd::NavPrevious, 218, 223, Qt::Key_F6},
+    {NavigationStep::Next, rh::cmd::NavNext, 220, 222, Qt::Key_F7},
+    {NavigationStep::Last, rh::cmd::NavLast, 219, 221, Qt::Key_F8},
+    {NavigationStep::Current, 1319, 226, 225, Qt::Key(0)}, // a button of this window only
 };
 
 QString tooltipOf(int id)

@@ -35,7 +35,7 @@ CDlgSortiernummernverwaltung::CDlgSortiernummernverwaltung(rh::EditingContext co
 
     auto* statistics = new QGroupBox(QStringLiteral("Statistik"), this);
     auto* statisticsLayout = new QFormLayout(statistics);
-    const char* labels[] = {"Sortiernummer der ersten Zeile", "Sortiernummer der letzen Zeile",
+    const char* labels[] = {"Sortiernummer der ersten Zeile", "Sortiernummer der letzten Zeile",
                             "Sortiernummer der ersten markierten Zeile", "Sortiernummer der letzten markierten Zeile"};
     for (int i = 0; i < 4; ++i) {
         m_statistics[i] = new QLineEdit(statistics);

@@ -5,6 +5,7 @@
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/SettingsFile.h"
 #include "core/catalogue/SettingsKeys.h"
+#include "core/fileops/CopyExChoosers.h"
 #include "core/fileops/CopyExRun.h"
 #include "core/fileops/ValueChooser.h"
 #include "gui/frame/CancelTest.h"
@@ -183,8 +184,10 @@ void CDlgKopierenEx::buildControls()
 
     m_refresh = new QPushButton(QStringLiteral("Anzeige aktualisieren"), c);
     m_run = new QPushButton(qs(rh::loadString(446)), c);
-    m_run->setDefault(true);
     m_close = new QPushButton(qs(rh::loadString(451)), c);
+    // A run may move files: Return in a box must never start it.
+    for (QPushButton* button : {m_refresh, m_run, m_close})
+        button->setAutoDefault(false);
     connect(m_refresh, &QPushButton::clicked, this, [this] {
         refreshChoosers();
     });
@@ -251,18 +254,15 @@ void CDlgKopierenEx::applyAlbumDefault()
 
 void CDlgKopierenEx::refreshChoosers()
 {
-    rh::ValueChooser artists;
-    rh::ValueChooser albums;
-    rh::ValueChooser years;
-    for (const CListData* record : m_rowSource().selected) {
-        albums.collect(record->album());
-        artists.collect(record->interpret());
-        years.collectYear(record->m_nJahr);
-    }
-    albums.collect("Songs");
-    fillChooser(m_artist, artists);
-    fillChooser(m_album, albums);
-    fillChooser(m_year, years);
+    fillChoosers(rh::CopyExChoosers::of(m_rowSource().selected));
+}
+
+void CDlgKopierenEx::fillChoosers(const rh::CopyExChoosers& choosers)
+{
+    m_shown = std::make_unique<rh::CopyExChoosers>(choosers);
+    fillChooser(m_artist, choosers.artists);
+    fillChooser(m_album, choosers.albums);
+    fillChooser(m_year, choosers.years);
     applyAlbumDefault();
 }
 
@@ -302,6 +302,14 @@ void CDlgKopierenEx::run()
     options.trial = m_trial->isChecked();
     // The records as they are now: the list may be re-sorted or filtered while the run goes on.
     const rh::FileOpsRows rows = m_rowSource();
+    if (!m_shown->fitRows(rows.selected)) {
+        fillChoosers(rh::CopyExChoosers::of(rows.selected));
+        rh::MessageBoxes::show(this, rh::MessageKind::Warning,
+                               "Die markierten Zeilen haben sich seit dem Füllen von Interpret, Album und Jahr "
+                               "geändert. Die Felder zeigen jetzt die Werte der markierten Zeilen: bitte prüfen "
+                               "und noch einmal starten.");
+        return;
+    }
 
     CMyWaitCursor wait;
     RunProgress progress(*this);

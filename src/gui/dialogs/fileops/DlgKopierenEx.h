@@ -3,11 +3,14 @@
 // or moves the files of the marked rows into folders made from artist, year and album below a
 // root, or only tries it (test run), and keeps a log. A run works on the marked records as
 // they were when it started; the controls rest meanwhile, ESC or "Abbrechen" stops it after
-// the current file. Moved files keep their rows, which get the new path.
+// the current file. Moved files keep their rows, which get the new path. A run refuses (and
+// fills the boxes anew) when the marked rows no longer give the values the boxes were filled
+// with; Return never starts a run.
 #include "gui/dialogs/fileops/FileOpsRows.h"
 #include "gui/frame/ModelessMain.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -16,6 +19,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+namespace rh {
+struct CopyExChoosers;
+}
 
 class CDlgKopierenEx : public CModelessMain {
     Q_OBJECT
@@ -63,11 +69,13 @@ private:
     int layoutCode() const;
     void chooseRoot();
     void setControlsEnabled(bool enabled);
+    void fillChoosers(const rh::CopyExChoosers& choosers);
 
     RowSource m_rowSource;
     MovedHandler m_moved;
     bool m_running = false;
     bool m_cancel = false;
+    std::unique_ptr<rh::CopyExChoosers> m_shown; // what the three boxes were filled from
 
     QCheckBox* m_delete = nullptr;
     QCheckBox* m_trial = nullptr;

@@ -80,8 +80,8 @@ void CDlgBildgroesseReduzieren::buildControls()
 {
     setWindowTitle(QString::fromUtf8("Bildgröße reduzieren"));
     auto* title = new CMyStaticTitel(this);
-    title->setText(QString::fromUtf8("Die Bildgröße kann durch verkleinern der  Bilddimension und / oder\n"
-                                     "durch verkleinern der Bildqualität erreicht werden.\n"
+    title->setText(QString::fromUtf8("Die Bildgröße kann durch Verkleinern der Bilddimension und / oder\n"
+                                     "durch Verkleinern der Bildqualität erreicht werden.\n"
                                      "Es werden nur JPG-Dateien gebildet !!"));
 
     auto* dimension = new QGroupBox(QStringLiteral("Bilddimension reduzieren"), this);
