@@ -52,7 +52,7 @@ TEST(SettingsKeys, TableHasEveryKeyOnceAndFindsItWithoutRegardToCase)
     for (const auto& row : rh::settingsTable())
         EXPECT_TRUE(seen.emplace(std::string(row.section), std::string(row.key)).second)
             << row.section << "/" << row.key;
-    EXPECT_EQ(seen.size(), 103u);
+    EXPECT_EQ(seen.size(), 108u);
 
     const auto* wav = rh::findSetting("search", "wav");
     ASSERT_NE(wav, nullptr);
