@@ -26,6 +26,7 @@ void MainFrame::buildDialogCommands()
     addHandler(cmd::PictureWindow, [this] { showPictureWindow(0); });
     addHandler(cmd::TagDumpWindow, [this] { showTagDumpWindow(); });
     addHandler(cmd::StatisticsWindow, [this] { showStatisticsWindow(); });
+    addHandler(cmd::FindDuplicateTitles, [this] { findDuplicateTitles(); });
 }
 
 SearchDialogContext MainFrame::searchContext() const
