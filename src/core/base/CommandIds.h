@@ -65,6 +65,7 @@ enum Id : int {
     TestExistence = 32794,
     MarkRowsWithLyrics = 32816,
     MarkRowsWithPictures = 32817,
+    FindDuplicateTitles = 32885,
 
     // Liste
     Sort = 32800,

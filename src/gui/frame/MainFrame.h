@@ -143,6 +143,7 @@ private:
     void showNavigation();
     SearchDialogContext searchContext() const;
     void search();
+    void findDuplicateTitles();
     // Runs checked criteria as the search dialog's OK does.
     void searchWith(const SearchCriteria& criteria);
     void sortWithDialog();

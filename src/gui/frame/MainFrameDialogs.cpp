@@ -32,6 +32,7 @@ void MainFrame::buildDialogCommands()
     addHandler(cmd::SavePicture, [this] { savePicture(); });
     addHandler(cmd::StatisticsWindow, [this] { showStatisticsWindow(); });
     addHandler(cmd::SyncProject, [this] { syncProject(); });
+    addHandler(cmd::FindDuplicateTitles, [this] { findDuplicateTitles(); });
 }
 
 SearchDialogContext MainFrame::searchContext() const

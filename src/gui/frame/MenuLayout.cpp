@@ -38,7 +38,8 @@ constexpr MenuItem kLayout[] = {
     M("&Suchen"),
     C(cmd::Search), C(cmd::SearchWithCsv), C(cmd::SearchReplace), Sep(),
     C(cmd::NavigationWindow), Sep(),
-    C(cmd::MarkModifiedFiles), C(cmd::TestExistence), C(cmd::MarkRowsWithLyrics), C(cmd::MarkRowsWithPictures),
+    C(cmd::MarkModifiedFiles), C(cmd::TestExistence), C(cmd::MarkRowsWithLyrics), C(cmd::MarkRowsWithPictures), Sep(),
+    C(cmd::FindDuplicateTitles),
 
     M("&Liste"),
     C(cmd::Sort), C(cmd::SortNumbers), C(cmd::FreeSort), Sep(),
