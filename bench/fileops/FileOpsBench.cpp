@@ -5,6 +5,7 @@
 //   rename — `rillenhof-cli rename` of M rows against a loop of plain renameat2 calls giving
 //            the same new names (our run also loads and saves the project).
 // Usage: rillenhof_fileops_bench [N] [M]   (default 2000 20000; files are made under /tmp)
+#include "../BenchProcess.h"
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/ProjectWriter.h"
 #include "core/catalogue/ProjektData.h"
@@ -40,21 +41,7 @@ double secondsSince(Clock::time_point start)
 // Runs a program with its output thrown away; its exit code.
 int run(const std::vector<std::string>& args)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return rhbench::runQuiet(args);
 }
 
 std::string cliPath()

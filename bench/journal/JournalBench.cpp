@@ -3,6 +3,7 @@
 // switched off (size limit 0), and `rillenhof-cli undo` of that write against the write itself.
 // Goals: recording ≤ 1.1 × the write without it; the undo ≤ 1.5 × the write.
 // Usage: rillenhof_journal_bench [N]   (default 2000; files, settings and journal under /tmp)
+#include "../BenchProcess.h"
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/ProjectWriter.h"
 #include "core/catalogue/ProjektData.h"
@@ -32,21 +33,7 @@ constexpr int kRounds = 3;
 
 int run(const std::vector<std::string>& args)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return rhbench::runQuiet(args);
 }
 
 // Seconds the command takes (after a sync, so that no earlier write is paid for).

@@ -5,6 +5,7 @@
 // with an fsync of each (what any write that never leaves a half-written file must at least do).
 // Once without a picture, once with a 200 KB picture in every tag.
 // Usage: rillenhof_tagwrite_bench [N]   (default 2000; files are made under /tmp)
+#include "../BenchProcess.h"
 #include "core/audio/ReaderPool.h"
 #include "core/catalogue/ListData.h"
 #include "core/catalogue/ProjectWriter.h"
@@ -42,21 +43,7 @@ double secondsSince(Clock::time_point start)
 
 int run(const std::vector<std::string>& args)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return rhbench::runQuiet(args);
 }
 
 std::string readAll(const std::string& path)

@@ -1,6 +1,7 @@
 #include "core/tagwrite/CommentEdit.h"
 
 #include "core/audio/CommentKeys.h"
+#include "core/tagwrite/TagNumbers.h"
 #include "core/tagwrite/Base64.h"
 #include "core/tagwrite/FlacPicture.h"
 #include "core/tagwrite/VorbisComments.h"
@@ -12,24 +13,6 @@ namespace rh {
 namespace {
 
 using Entries = std::vector<std::string>;
-
-std::optional<int> numberOf(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i == text.size() || text[i] < '0' || text[i] > '9')
-        return std::nullopt;
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && v < 1000000000; ++i)
-        v = v * 10 + (text[i] - '0');
-    return static_cast<int>(v);
-}
-
-bool sameNumber(std::optional<int> old, int wanted)
-{
-    return old ? (*old == wanted || (*old <= 0 && wanted <= 0)) : wanted <= 0;
-}
 
 class Comments {
 public:
@@ -199,11 +182,11 @@ bool applyToComments(std::vector<std::string>& entries, const TagWriteRequest& r
     c.setText(CommentField::Album, r.album);
     c.setText(CommentField::Kommentar, r.comment);
     c.setText(CommentField::Genre, r.genre);
-    if (r.year && !sameNumber(numberOf(c.shown(CommentField::Jahr).value_or(std::string())), *r.year))
+    if (r.year && !sameTagNumber(leadingTagNumber(c.shown(CommentField::Jahr).value_or(std::string())), *r.year))
         c.set(CommentField::Jahr, *r.year < 0 ? std::string() : std::to_string(*r.year), {"YEAR"});
     if (r.track) {
         const auto old = c.first(vorbisKeyOf(CommentField::Track));
-        if (!sameNumber(numberOf(old.value_or(std::string())), *r.track))
+        if (!sameTagNumber(leadingTagNumber(old.value_or(std::string())), *r.track))
             c.set(CommentField::Track, trackText(old, *r.track));
     }
     const std::vector<std::string_view> lyricsKeys = vorbisReadKeysOf(CommentField::Lyrics);

@@ -1,6 +1,7 @@
 #include "core/tagwrite/Mp4Items.h"
 
 #include "core/audio/CommentKeys.h"
+#include "core/tagwrite/TagNumbers.h"
 #include "core/tagwrite/ByteFields.h"
 #include "core/tagwrite/Mp4Atoms.h"
 
@@ -14,24 +15,6 @@ constexpr uint32_t kUtf8 = 1;
 constexpr uint32_t kJpeg = 13;
 constexpr uint32_t kPng = 14;
 constexpr std::string_view kCover = "covr";
-
-std::optional<int> numberOf(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i == text.size() || text[i] < '0' || text[i] > '9')
-        return std::nullopt;
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && v < 1000000000; ++i)
-        v = v * 10 + (text[i] - '0');
-    return static_cast<int>(v);
-}
-
-bool sameNumber(std::optional<int> old, int wanted)
-{
-    return old ? (*old == wanted || (*old <= 0 && wanted <= 0)) : wanted <= 0;
-}
 
 // The children of an item's atom (a freeform item's "mean" and "name" among them).
 std::optional<std::vector<Mp4Atom>> partsOf(std::string_view raw)
@@ -183,7 +166,7 @@ void setTrack(Items& items, int32_t number)
         if (!data.empty() && data.front().value.size() >= 6) {
             ByteCursor in(data.front().value);
             in.take(2);
-            if (sameNumber(static_cast<int>(in.be(2)), number))
+            if (sameTagNumber(static_cast<int>(in.be(2)), number))
                 return;
             value = std::string(data.front().value);
         }
@@ -198,7 +181,7 @@ void setTrack(Items& items, int32_t number)
 void setYear(Items& items, int32_t year)
 {
     const std::string name = mp4AtomBytes(mp4AtomOf(CommentField::Jahr));
-    if (sameNumber(numberOf(items.text(name).value_or(std::string())), year))
+    if (sameTagNumber(leadingTagNumber(items.text(name).value_or(std::string())), year))
         return;
     items.put({}, name, year < 0 ? std::string() : itemAtom(name, dataAtom(kUtf8, std::to_string(year))));
 }
