@@ -112,7 +112,7 @@ int runDuplicates(const rhcli::Args& args)
     return rhcli::finishFileCommand(kTitleUnreadable, failed, false, save);
 }
 
-const rhcli::Registration reg {"duplicates", "duplicates DATEI.rhof [--klang] [--markieren] [--json] [Bereich] [-o AUS.rhof]",
+const rhcli::Registration reg {"duplicates", "duplicates DATEI.rhof [--klang] [--markieren] [--json] [Bereich] [-o AUS.rhof [--ueberschreiben]]",
                                "Doppelte Titel suchen: gleiche Audiodaten oder (--klang) gleich klingend, der beste zuerst",
                                &runDuplicates};
 

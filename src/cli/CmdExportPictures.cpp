@@ -54,7 +54,7 @@ int runExportPictures(const rhcli::Args& args)
     return failed.empty() ? 0 : 3;
 }
 
-const rhcli::Registration reg {"export-pictures", "export-pictures P.rhof --ordner ZIEL [--probelauf] [Bereich]",
+const rhcli::Registration reg {"export-pictures", "export-pictures P.rhof --ordner ZIEL [--ueberschreiben] [--probelauf] [Bereich]",
                                "Eingebettete Bilder der MP3-Dateien als Bilddateien in einen Ordner schreiben",
                                &runExportPictures};
 

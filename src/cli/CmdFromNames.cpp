@@ -53,7 +53,7 @@ int runFromNames(const rhcli::Args& args)
     return unfit.empty() ? 0 : 3;
 }
 
-const rhcli::Registration reg {"from-names", "from-names P.rhof --muster MUSTER [--probelauf] [Bereich]",
+const rhcli::Registration reg {"from-names", "from-names P.rhof --muster MUSTER [--probelauf] [-o AUS.rhof [--ueberschreiben]] [Bereich]",
                                "Felder der Zeilen aus Dateinamen und Ordnern füllen (Umkehrung von \"Tag - Dateiname\")",
                                &runFromNames};
 

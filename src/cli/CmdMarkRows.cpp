@@ -57,7 +57,7 @@ int runMarkRows(const rhcli::Args& args)
     return failed.empty() ? 0 : 3;
 }
 
-const rhcli::Registration reg {"mark-rows", "mark-rows P.rhof --fehlend|--geaendert|--liedtexte|--bilder [Bereich]",
+const rhcli::Registration reg {"mark-rows", "mark-rows P.rhof --fehlend|--geaendert|--liedtexte|--bilder [-o AUS.rhof [--ueberschreiben]] [Bereich]",
                                "Fehlende, geänderte Dateien oder Zeilen mit Liedtext/Bild markieren", &runMarkRows};
 
 } // namespace

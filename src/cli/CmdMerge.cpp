@@ -64,7 +64,7 @@ int runMerge(const rhcli::Args& given)
     return failed == 0 ? 0 : 3;
 }
 
-const rhcli::Registration reg {"merge", "merge P.rhof WEITERE.rhof... [--mit-namen] [-o AUS.rhof]",
+const rhcli::Registration reg {"merge", "merge P.rhof WEITERE.rhof... [--mit-namen] [-o AUS.rhof [--ueberschreiben]]",
                                "Andere Projektdateien in das Projekt übernehmen", &runMerge};
 
 } // namespace

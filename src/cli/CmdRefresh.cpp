@@ -31,7 +31,7 @@ int runRefresh(const rhcli::Args& args)
     return failed.empty() ? 0 : 3;
 }
 
-const rhcli::Registration reg {"refresh", "refresh P.rhof [Bereich]",
+const rhcli::Registration reg {"refresh", "refresh P.rhof [-o AUS.rhof [--ueberschreiben]] [Bereich]",
                                "Zeilen im Bereich aus ihren Dateien neu einlesen (auffrischen)", &runRefresh};
 
 } // namespace

@@ -45,7 +45,7 @@ int runRemove(const rhcli::Args& args)
     return errors.empty() ? 0 : 3;
 }
 
-const rhcli::Registration reg {"remove", "remove P.rhof [--dateien-loeschen [--endgueltig]] [--probelauf] [Bereich]",
+const rhcli::Registration reg {"remove", "remove P.rhof [--dateien-loeschen [--endgueltig]] [--probelauf] [-o AUS.rhof [--ueberschreiben]] [Bereich]",
                                "Zeilen aus dem Projekt entfernen, auf Wunsch mit ihren Dateien (Papierkorb)", &runRemove};
 
 } // namespace

@@ -42,7 +42,7 @@ int runSavePicture(const rhcli::Args& args)
     return 3;
 }
 
-const rhcli::Registration reg {"save-picture", "save-picture P.rhof --datei BILD [Bereich]",
+const rhcli::Registration reg {"save-picture", "save-picture P.rhof --datei BILD [--ueberschreiben] [Bereich]",
                                "Das Bild der ersten Zeile im Bereich als Bilddatei speichern", &runSavePicture};
 
 } // namespace

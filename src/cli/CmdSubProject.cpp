@@ -54,7 +54,7 @@ int runSubProject(const rhcli::Args& args)
     return run.saveAndReport(changed);
 }
 
-const rhcli::Registration reg {"sub-project", "sub-project P.rhof --name TEIL.rhof [Bereich]",
+const rhcli::Registration reg {"sub-project", "sub-project P.rhof --name TEIL.rhof [--ueberschreiben] [Bereich]",
                                "Zeilen im Bereich als Teilprojekt neben dem Projekt speichern", &runSubProject};
 
 } // namespace

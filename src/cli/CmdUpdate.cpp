@@ -140,7 +140,7 @@ int runUpdate(const rhcli::Args& given)
 
 const rhcli::Registration reg {"update",
                                "update DATEI.rhof [ORDNER...] [--probelauf] [--fehlende-entfernen] [--typen LISTE] "
-                               "[--liste] [-o AUS.rhof]",
+                               "[--liste] [-o AUS.rhof [--ueberschreiben]]",
                                "Projekt mit seinen Ordnern abgleichen (neue, geänderte, verschobene und fehlende Dateien)",
                                &runUpdate};
 

@@ -44,7 +44,7 @@ const OptionDoc kJson = flag("--json", "Ein JSON-Dokument statt Text ausgeben (P
 const OptionDoc kListColumns =
     value("--columns", "LISTE", K::Columns, "Diese Spalten (Nummern 0 bis 28, durch Komma getrennt) ausgeben.");
 
-const OptionDoc kTypes = choice("--typen", "LISTE", "mp3 wav midi wma m4a", "Nur diese Dateitypen, durch Komma getrennt.");
+const OptionDoc kTypes = choice("--typen", "LISTE", "mp3 wav midi wma m4a flac ogg opus aiff", "Nur diese Dateitypen, durch Komma getrennt.");
 
 constexpr const char* kReplaceFields = "album albumzusatz bewertung dateiname genre interpret kommentar suchbegriff titel jahr alle";
 

@@ -173,7 +173,9 @@ ReaderAnswer executeRequest(const ReaderRequest& r)
     if (struct stat st {}; r.op != ReaderOp::Ping && ::stat(r.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
         && !S_ISDIR(st.st_mode))
         return a;
-    if (r.op != ReaderOp::Ping && formatKindOf(r.path))
+    // The fingerprint decodes every type itself; the other requests about FLAC, Ogg and AIFF
+    // files are answered from their own reading.
+    if (r.op != ReaderOp::Ping && r.op != ReaderOp::Fingerprint && formatKindOf(r.path))
         return executeFormatRequest(r);
     switch (r.op) {
     case ReaderOp::Mp3Record:

@@ -131,8 +131,8 @@ TEST_F(ListDragDropTest, DroppedFolderAndProjectFileAreReadIn)
 TEST_F(ListDragDropTest, DroppedFolderTakesTheTypesOfTheParameterSheet)
 {
     rhtest::TempDir dir;
-    rhtest::makeWav(dir, "Ordner/a.wav", 0.2);
     dir.write("Ordner/b.flac", "fLaC");
+    rhtest::makeWav(dir, "Ordner/a.wav", 0.2);
     dir.write("Ordner/c.opus", "OggS");
     dir.write("Ordner/d.mp3", "x");
     rh::settings().set(rh::key::kAllgemeinWav, 0);
