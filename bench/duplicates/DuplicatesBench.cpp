@@ -16,6 +16,7 @@
 #include "core/duplicates/SoundGroups.h"
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -187,7 +188,8 @@ void grouping(const std::string& dir)
     const rh::ProjectFileStamp stamp = rh::ProjectFileStamp::of(dir + "/stamp");
     std::vector<std::vector<uint32_t>> prints;
     for (int i = 0; i < kPrints; ++i) {
-        rh::WireReader r(*cache.lookup(dir + "/" + std::to_string(i), stamp));
+        const std::optional<std::string> value = cache.lookup(dir + "/" + std::to_string(i), stamp);
+        rh::WireReader r(*value); // reads from `value`, which must outlive it
         r.i32();
         prints.push_back(rh::decodeFingerprintItems(r.str()));
     }
