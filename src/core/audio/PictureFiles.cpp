@@ -8,7 +8,6 @@
 #include "core/fileops/DirectoryWalk.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace rh {
 
@@ -34,7 +33,7 @@ std::string exportedPicturePath(const std::string& audioNativePath, const std::s
 
 namespace {
 
-PictureExport writePicture(const ReaderAnswer& answer, const std::string& target, bool replace, bool trial)
+PictureExport writePicture(const EmbeddedPicture& picture, const std::string& target, bool replace, bool trial)
 {
     PictureExport result;
     std::error_code ec;
@@ -47,21 +46,20 @@ PictureExport writePicture(const ReaderAnswer& answer, const std::string& target
         result.state = PictureExport::State::Written;
         return result;
     }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(answer.picture.data.data(), static_cast<std::streamsize>(answer.picture.data.size()));
-    out.close();
-    result.state = out ? PictureExport::State::Written : PictureExport::State::Failed;
-    if (!out)
+    const bool written = !savePictureFile(picture, target);
+    result.state = written ? PictureExport::State::Written : PictureExport::State::Failed;
+    if (!written)
         result.reason = "Die Bilddatei konnte nicht geschrieben werden";
     return result;
 }
 
-std::optional<ReaderAnswer> firstPicture(const std::string& audioNativePath, ReaderPool& pool)
+// The first picture with its bytes, also one without a MIME type (exported under ".jpg").
+std::optional<EmbeddedPicture> firstPicture(const std::string& audioNativePath, ReaderPool& pool)
 {
     auto answer = pool.call({ReaderOp::Mp3Picture, audioNativePath, 0, false});
     if (!answer || !answer->ok || answer->picture.data.empty())
         return std::nullopt;
-    return answer;
+    return std::move(answer->picture);
 }
 
 } // namespace
@@ -69,20 +67,20 @@ std::optional<ReaderAnswer> firstPicture(const std::string& audioNativePath, Rea
 PictureExport savePicture(const std::string& audioNativePath, const std::string& target, bool replace, ReaderPool& pool,
                           bool trial)
 {
-    const auto answer = firstPicture(audioNativePath, pool);
-    return answer ? writePicture(*answer, target, replace, trial) : PictureExport {};
+    const auto picture = firstPicture(audioNativePath, pool);
+    return picture ? writePicture(*picture, target, replace, trial) : PictureExport {};
 }
 
 PictureExport exportPicture(const std::string& audioNativePath, const std::string& targetFolder, bool replace,
                             ReaderPool& pool, std::string* target, bool trial)
 {
-    const auto answer = firstPicture(audioNativePath, pool);
-    if (!answer)
+    const auto picture = firstPicture(audioNativePath, pool);
+    if (!picture)
         return {};
-    const std::string path = exportedPicturePath(audioNativePath, targetFolder, answer->picture.mime);
+    const std::string path = exportedPicturePath(audioNativePath, targetFolder, picture->mime);
     if (target)
         *target = path;
-    return writePicture(*answer, path, replace, trial);
+    return writePicture(*picture, path, replace, trial);
 }
 
 int exportPictures(const std::vector<std::string>& audioNativePaths, const std::string& targetFolder, ReaderPool& pool)
@@ -95,10 +93,10 @@ int exportPictures(const std::vector<std::string>& audioNativePaths, const std::
 
 std::optional<EmbeddedPicture> firstEmbeddedPicture(const std::string& audioNativePath, ReaderPool& pool)
 {
-    const auto answer = pool.call({ReaderOp::Mp3Picture, audioNativePath, 0, false});
-    if (!answer || !answer->ok || answer->picture.mime.empty() || answer->picture.data.empty())
+    auto picture = firstPicture(audioNativePath, pool);
+    if (!picture || picture->mime.empty())
         return std::nullopt;
-    return answer->picture;
+    return picture;
 }
 
 std::optional<std::string> savePictureFile(const EmbeddedPicture& picture, const std::string& target)
