@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,10 +36,21 @@ TEST(DuplicatesWindow, ShowsTheGroupsSelectsOnDoubleClickAndAsksToMark)
     EXPECT_EQ(best->text(1), "FLAC");
     EXPECT_EQ(best->text(2), "900 kbit/s");
 
-    emit tree->itemDoubleClicked(tree->topLevelItem(1)->child(2), 0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    tree->expandAll();
+    // Double clicks as the user makes them, on the lines as they are drawn.
+    const auto doubleClick = [&](const QTreeWidgetItem* item) {
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        // A real double click is a click and then the double click event.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(tree->topLevelItem(1)->child(2));
     EXPECT_EQ(selected, groups[1][2]);
     selected = nullptr;
-    emit tree->itemDoubleClicked(tree->topLevelItem(1), 0); // a group's line names no row
+    doubleClick(tree->topLevelItem(1)); // a group's line names no row
     EXPECT_EQ(selected, nullptr);
 
     EXPECT_FALSE(dialog.markRequested());
